@@ -1,0 +1,10 @@
+#include "imagebox.h"
+
+namespace forms {
+
+ImageBox::ImageBox(QWidget *parent, qint16 index, ManualDrag *drag) : DragControl(parent, index, drag)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+} // namespace forms
