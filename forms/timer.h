@@ -26,7 +26,7 @@ signals:
 private:
     void update();
 
-    QTimer timer_;
+    QTimer timer_{this};
     bool enabled_ = true;
 };
 

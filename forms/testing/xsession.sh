@@ -93,6 +93,13 @@ pixel_at() { # window x y
         grep -o -E '#[0-9A-F]{6}' | head -n 1
 }
 
+# A fingerprint of a rectangle inside a window, on a screenshot: equal when it looks the same.
+region_print() { # window x y width height
+    local X Y
+    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y)=')"
+    import -window root -crop "$4x$5+$((X + $2))+$((Y + $3))" -depth 8 rgb:- | md5sum | cut -c1-32
+}
+
 # Waits for the program to end and checks its exit status.
 expect_exit_status() { # status
     local status=0
