@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, build and run for a fresh Debian 12 machine.
 #   ./project.sh run [mosaic|lineup|rootcalc|relay]   build and start one program
-#   ./project.sh test                                  build and run every test
+#   ./project.sh test                                  build and run every test, also sanitized
 # Installs only the Debian packages that are missing, and rebuilds only what changed.
 set -euo pipefail
 
@@ -28,9 +28,15 @@ install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
 }
 
-configure_and_build() {
-  [ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build "$build" --parallel "$(nproc)"
+configure_and_build() { # folder, extra CMake options
+  local folder=$1
+  shift
+  [ -f "$folder/CMakeCache.txt" ] || cmake -S "$here" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "$folder" --parallel "$(nproc)"
+}
+
+run_tests() { # folder
+  ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)" --timeout 300
 }
 
 usage() { sed -n '2,5p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 2; }
@@ -40,14 +46,19 @@ case "${1:-}" in
     program=${2:-mosaic}
     case "$program" in mosaic|lineup|rootcalc|relay) ;; *) usage ;; esac
     install_missing
-    configure_and_build
+    configure_and_build "$build"
     cd "$build/$program"
     exec "./$program"
     ;;
   test)
+    # Every test twice: as built for use, and under AddressSanitizer and UndefinedBehaviorSanitizer.
     install_missing
-    configure_and_build
-    ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300
+    configure_and_build "$build"
+    configure_and_build "$build-sanitize" -DSANITIZE=ON
+    status=0
+    run_tests "$build" || status=1
+    run_tests "$build-sanitize" || status=1
+    exit $status
     ;;
   *) usage ;;
 esac
