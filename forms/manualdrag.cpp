@@ -57,8 +57,9 @@ bool ManualDrag::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseMove) {
         follow(static_cast<QMouseEvent *>(event)->globalPosition());
     } else if (event->type() == QEvent::MouseButtonRelease) {
+        // The drag ends when the last button held goes up.
         auto *release = static_cast<QMouseEvent *>(event);
-        if (release->button() == Qt::LeftButton)
+        if (release->buttons() == Qt::NoButton)
             finish(release->globalPosition());
     }
     return false;

@@ -76,7 +76,7 @@ drag_between() { # window x1 y1 x2 y2
 }
 
 type_text() { # text
-    xdotool type --delay 30 "$1"
+    xdotool type --delay 30 -- "$1"
     settle
 }
 
