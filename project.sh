@@ -12,7 +12,7 @@ packages=(
   g++ make cmake
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick libx11-dev
 )
 
 install_missing() {

@@ -53,6 +53,16 @@ window_gone() {
 
 settle() { sleep 0.3; }
 
+# Asks a window to close as its title bar's close button does; Xvfb runs no window manager.
+close_window() { # window
+    "$CLOSE_WINDOW" "$1"
+    settle
+}
+
+still_running() {
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended too early: $(cat "$session_dir/program.log")"
+}
+
 click_at() { # window x y
     xdotool mousemove --window "$1" "$2" "$3" click 1
     settle

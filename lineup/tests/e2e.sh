@@ -3,13 +3,6 @@
 source "$XSESSION"
 program=$1
 
-# A hash of what a window shows in a box of it, to tell whether the box changed.
-box_hash() { # window x y width height
-    local X Y
-    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y)=')"
-    import -window root -crop "${4}x${5}+$((X + $2))+$((Y + $3))" -depth 8 rgb:- | md5sum
-}
-
 start_x
 start_program "$program"
 window=$(window_named Form1)
@@ -25,10 +18,10 @@ background=$(pixel_at "$window" 5 5)
 
 click_at "$window" $((480 / 15 + 48)) $((4920 / 15 + 16))
 [ "$(pixel_at "$window" $((slot1_x + 90)) $((slot1_y + 16)))" = "#FFFFC0" ] || fail "slot 1 is not shown after Пуск"
-empty_slot=$(box_hash "$window" $((slot1_x + 2)) $((slot1_y + 2)) 181 29)
+empty_slot=$(region_print "$window" $((slot1_x + 2)) $((slot1_y + 2)) 181 29)
 
 drag_between "$window" $((5520 / 15 + 60)) $((3480 / 15 + 12)) $((slot1_x + 92)) $((slot1_y + 16))
-[ "$(box_hash "$window" $((slot1_x + 2)) $((slot1_y + 2)) 181 29)" != "$empty_slot" ] ||
+[ "$(region_print "$window" $((slot1_x + 2)) $((slot1_y + 2)) 181 29)" != "$empty_slot" ] ||
     fail "slot 1 still looks empty after the drop"
 
 click_at "$window" $((4560 / 15 + 48)) $((4920 / 15 + 16))

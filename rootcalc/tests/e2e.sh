@@ -5,11 +5,9 @@ source "$XSESSION"
 program=$1
 main_title="решение квадратных уравнений"
 
-# The screen under Label1 (360, 1920; 4095 x 615 twips), as a checksum.
+# The screen under Label1 (360, 1920; 4095 x 615 twips).
 label_picture() { # window
-    local X Y
-    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y)=')"
-    import -window root -crop "273x41+$((X + 360 / 15))+$((Y + 1920 / 15))" -depth 8 rgb:- | md5sum
+    region_print "$1" $((360 / 15)) $((1920 / 15)) $((4095 / 15)) $((615 / 15))
 }
 
 # There is no window manager to give the focus, so the dialog is given it before any key.
@@ -41,9 +39,9 @@ answer_box "третий вопрос" 2
 answer_box rootcalc ""
 settle
 [ "$(label_picture "$window")" != "$empty_label" ] || fail "Label1 shows no root after the pass"
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended after a pass with d above zero"
-kill "$program_pid"
-wait "$program_pid" || true
+still_running
+close_window "$window"
+expect_exit_status 0
 
 start_program "$program"
 window=$(window_named "$main_title")

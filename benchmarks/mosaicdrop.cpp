@@ -1,0 +1,69 @@
+// One drop on mosaic's board (the file read, the picture set, the stretched cell repainted) and one
+// reset, against reading and painting the same pictures with Qt directly.
+#include "form1.h"
+#include "measure.h"
+#include "paint.h"
+#include "program.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+QPixmap readDirectly(const QString &file)
+{
+    QImageReader reader(file, "bmp");
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication application(argc, argv);
+    forms::Program::setUp("mosaic");
+    QDir::setCurrent(MOSAIC_WORKING_FOLDER);
+
+    Form1 form;
+    bench::showAndPaint(&form);
+    form.pressedPieceFileName = QStringLiteral("Ris1.bmp");
+    const double drop = bench::medianNanoseconds(101, [&] {
+        form.Image3[0]->show();
+        emit form.Image2[0]->dragDrop(form.Image3[0], 0, 0);
+        form.Image2[0]->repaint();
+    });
+    const double reset = bench::medianNanoseconds(101, [&] {
+        emit form.Command3->clicked();
+        for (forms::ImageBox *cell : form.Image2)
+            cell->repaint();
+    });
+
+    QWidget window;
+    window.resize(form.size());
+    QList<QLabel *> cells;
+    for (forms::ImageBox *cell : form.Image2) {
+        auto *label = new QLabel(&window);
+        label->setGeometry(cell->geometry());
+        label->setScaledContents(true);
+        cells << label;
+    }
+    bench::showAndPaint(&window);
+    const double directDrop = bench::medianNanoseconds(101, [&] {
+        cells[0]->setPixmap(readDirectly("Ris1.bmp"));
+        cells[0]->repaint();
+    });
+    const double directReset = bench::medianNanoseconds(101, [&] {
+        for (QLabel *cell : cells) {
+            cell->setPixmap(readDirectly("Ris5.bmp"));
+            cell->repaint();
+        }
+    });
+
+    bench::report("mosaic drop", drop, directDrop);
+    bench::report("mosaic reset", reset, directReset);
+    return 0;
+}
