@@ -28,6 +28,18 @@ QTimer *timerOf(Form1 &form)
     return form.Timer1->findChild<QTimer *>();
 }
 
+// Tells when a widget was hidden, in milliseconds after its clock started.
+struct HideClock : QObject {
+    QElapsedTimer clock;
+    qint64 at = -1;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && at < 0)
+            at = clock.elapsed();
+        return false;
+    }
+};
+
 // Plays moves written as "d12" (drop piece 1 on cell 2) and "x3" (double-click cell 3).
 void play(BoardFixture &board, const QString &moves)
 {
@@ -236,12 +248,14 @@ void Play::helpHidesOnTimeByTheRealTimer()
 {
     BoardFixture board;
     Form1 &form = *board.form;
-    QElapsedTimer clock;
-    clock.start();
+    HideClock hidden;
+    form.Label2->installEventFilter(&hidden);
+    hidden.clock.start();
     testing::click(form.Command4);
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Label2->isVisible(), 9000);
-    QVERIFY2(clock.elapsed() <= 8000 + 50, qPrintable(QString("hidden after %1 ms").arg(clock.elapsed())));
-    QVERIFY(clock.elapsed() >= 7900);
+    QTRY_VERIFY_WITH_TIMEOUT(hidden.at >= 0, 9000);
+    // A precise timer fires within a millisecond or so; the rest is a busy machine's slack.
+    QVERIFY2(hidden.at <= 8000 + 25, qPrintable(QString("hidden after %1 ms").arg(hidden.at)));
+    QVERIFY(hidden.at >= 7900);
 }
 
 void Play::timerRunsOnlyAfterHelp()
