@@ -45,11 +45,13 @@ QImage drawSample()
     p.drawEllipse(QPointF(490, 62), 38, 22);
     const std::array<QColor, 4> stripes{QColor(230, 30, 40), QColor(255, 150, 0), QColor(250, 230, 40),
                                         QColor(150, 40, 180)};
-    for (int i = 0; i < 4; ++i) {
-        p.setBrush(stripes[i]);
-        p.drawPie(QRectF(520, 40, 110, 130), (90 + 45 * (i - 2)) * 16, 45 * 16);
-        p.drawPie(QRectF(520, 40, 110, 130), (270 + 45 * i) * 16, 45 * 16);
-    }
+    QPainterPath balloon;
+    balloon.addEllipse(QRectF(520, 40, 110, 130));
+    p.save();
+    p.setClipPath(balloon);
+    for (int i = 0; i < 4; ++i)
+        p.fillRect(QRectF(520 + i * 27.5, 40, 27.5, 130), stripes[i]);
+    p.restore();
     p.setPen(QPen(QColor(90, 60, 30), 2));
     p.drawLine(555, 160, 565, 195);
     p.drawLine(595, 160, 585, 195);
