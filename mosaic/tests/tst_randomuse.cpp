@@ -1,6 +1,6 @@
 #include "boardfixture.h"
+#include "randomseed.h"
 
-#include <QRandomGenerator>
 #include <QTimer>
 
 using namespace forms;
@@ -9,13 +9,6 @@ namespace {
 
 const QSize pieceSizes[] = {QSize(345, 231), QSize(345, 234), QSize(337, 232), QSize(338, 234)};
 const QSize emptyCellSize(100, 91);
-
-quint32 seedFromEnvironment()
-{
-    bool ok = false;
-    const quint32 seed = qEnvironmentVariable("RANDOM_SEED").toUInt(&ok);
-    return ok ? seed : QRandomGenerator::global()->generate();
-}
 
 } // namespace
 
@@ -132,9 +125,7 @@ void RandomUse::checkInvariants(const Form1 &form, int step)
 
 void RandomUse::thousandActions()
 {
-    const quint32 seed = seedFromEnvironment();
-    qInfo("RANDOM_SEED=%u", seed);
-    random.seed(seed);
+    random.seed(testing::randomSessionSeed());
     BoardFixture board;
     for (int step = 1; step <= 1000; ++step) {
         act(board, random.bounded(13));
