@@ -1,5 +1,5 @@
 #include "boardfixture.h"
-#include "randomseed.h"
+#include "randomsession.h"
 
 #include <QTimer>
 
@@ -125,16 +125,9 @@ void RandomUse::checkInvariants(const Form1 &form, int step)
 
 void RandomUse::thousandActions()
 {
-    random.seed(testing::randomSessionSeed());
     BoardFixture board;
-    for (int step = 1; step <= 1000; ++step) {
-        act(board, random.bounded(13));
-        if (QTest::currentTestFailed())
-            return;
-        checkInvariants(*board.form, step);
-        if (QTest::currentTestFailed())
-            return;
-    }
+    testing::playRandomSession(
+        random, [&] { act(board, random.bounded(13)); }, [&](int step) { checkInvariants(*board.form, step); });
 }
 
 QTEST_MAIN(RandomUse)

@@ -1,5 +1,5 @@
 #include "form1.h"
-#include "randomseed.h"
+#include "randomsession.h"
 
 #include "numbertext.h"
 #include "scripteddialogs.h"
@@ -249,18 +249,9 @@ void RandomUse::checkInvariants(int step)
 
 void RandomUse::thousandActions()
 {
-    random.seed(testing::randomSessionSeed());
     openWindow();
-    for (int step = 1; step <= 1000; ++step) {
-        act(random.bounded(10));
-        if (QTest::currentTestFailed()) {
-            qInfo("in action %d", step);
-            return;
-        }
-        checkInvariants(step);
-        if (QTest::currentTestFailed())
-            return;
-    }
+    testing::playRandomSession(
+        random, [&] { act(random.bounded(10)); }, [&](int step) { checkInvariants(step); });
 }
 
 QTEST_MAIN(RandomUse)
