@@ -5,29 +5,46 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
-// Medians of repeated timings, printed one line a measurement beside its baseline.
+// Medians of repeated timings of a measurement and its baseline, taken in turns so that a drift
+// of the machine's speed falls on both alike, and printed one line a pair.
 namespace bench {
 
+struct Medians {
+    double measured;
+    double baseline;
+};
+
 template <typename Action>
-double medianNanoseconds(int runs, Action action)
+qint64 nanoseconds(Action &action)
 {
-    std::vector<qint64> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        action();
-        times.push_back(clock.nsecsElapsed());
-    }
-    std::sort(times.begin(), times.end());
-    return double(times[times.size() / 2]);
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    return clock.nsecsElapsed();
 }
 
-inline void report(const char *what, double measured, double baseline)
+template <typename Measured, typename Baseline>
+Medians inTurns(int runs, Measured measured, Baseline baseline)
 {
-    std::printf("%-34s %12.0f ns  baseline %12.0f ns  ratio %.2f\n", what, measured, baseline,
-                measured / baseline);
+    std::vector<qint64> ours, theirs;
+    for (int run = 0; run < runs; ++run) {
+        ours.push_back(nanoseconds(measured));
+        theirs.push_back(nanoseconds(baseline));
+    }
+    const auto median = [](std::vector<qint64> &times) {
+        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+        return double(times[times.size() / 2]);
+    };
+    return {median(ours), median(theirs)};
+}
+
+inline void report(const char *what, Medians medians)
+{
+    std::printf("%-34s %12.0f ns  baseline %12.0f ns  ratio %.2f\n", what, medians.measured,
+                medians.baseline, medians.measured / medians.baseline);
 }
 
 } // namespace bench

@@ -31,17 +31,8 @@ int main(int argc, char **argv)
     Form1 form;
     bench::showAndPaint(&form);
     form.pressedPieceFileName = QStringLiteral("Ris1.bmp");
-    const double drop = bench::medianNanoseconds(101, [&] {
-        form.Image3[0]->show();
-        emit form.Image2[0]->dragDrop(form.Image3[0], 0, 0);
-        form.Image2[0]->repaint();
-    });
-    const double reset = bench::medianNanoseconds(101, [&] {
-        emit form.Command3->clicked();
-        for (forms::ImageBox *cell : form.Image2)
-            cell->repaint();
-    });
 
+    // The same four cells as plain labels that stretch their pictures, filled with Qt directly.
     QWidget window;
     window.resize(form.size());
     QList<QLabel *> cells;
@@ -52,18 +43,33 @@ int main(int argc, char **argv)
         cells << label;
     }
     bench::showAndPaint(&window);
-    const double directDrop = bench::medianNanoseconds(101, [&] {
-        cells[0]->setPixmap(readDirectly("Ris1.bmp"));
-        cells[0]->repaint();
-    });
-    const double directReset = bench::medianNanoseconds(101, [&] {
-        for (QLabel *cell : cells) {
-            cell->setPixmap(readDirectly("Ris5.bmp"));
-            cell->repaint();
-        }
-    });
 
-    bench::report("mosaic drop", drop, directDrop);
-    bench::report("mosaic reset", reset, directReset);
+    // The piece is hidden by the first drop; later drops of it time the cell alone.
+    const bench::Medians drop = bench::inTurns(
+        101,
+        [&] {
+            emit form.Image2[0]->dragDrop(form.Image3[0], 0, 0);
+            form.Image2[0]->repaint();
+        },
+        [&] {
+            cells[0]->setPixmap(readDirectly("Ris1.bmp"));
+            cells[0]->repaint();
+        });
+    const bench::Medians reset = bench::inTurns(
+        101,
+        [&] {
+            emit form.Command3->clicked();
+            for (forms::ImageBox *cell : form.Image2)
+                cell->repaint();
+        },
+        [&] {
+            for (QLabel *cell : cells) {
+                cell->setPixmap(readDirectly("Ris5.bmp"));
+                cell->repaint();
+            }
+        });
+
+    bench::report("mosaic drop", drop);
+    bench::report("mosaic reset", reset);
     return 0;
 }

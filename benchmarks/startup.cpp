@@ -13,20 +13,24 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     forms::Program::setUp(PROGRAM_NAME);
 
-    QSize size;
-    int children = 0;
-    const double measured = bench::medianNanoseconds(31, [&] {
-        QWidget *window = CREATE_STARTUP_WINDOW;
-        bench::showAndPaint(window);
-        size = window->size();
-        children = int(window->findChildren<QWidget *>().size());
-        delete window;
-    });
-    const double baseline = bench::medianNanoseconds(31, [&] {
-        QWidget *window = bench::bareWindow(size, children);
-        bench::showAndPaint(window);
-        delete window;
-    });
-    bench::report(PROGRAM_NAME " start-up window", measured, baseline);
+    // The bare window copies the size and the number of widgets of the program's own.
+    QWidget *sample = CREATE_STARTUP_WINDOW;
+    const QSize size = sample->size();
+    const int children = int(sample->findChildren<QWidget *>().size());
+    delete sample;
+
+    const bench::Medians medians = bench::inTurns(
+        31,
+        [] {
+            QWidget *window = CREATE_STARTUP_WINDOW;
+            bench::showAndPaint(window);
+            delete window;
+        },
+        [&] {
+            QWidget *window = bench::bareWindow(size, children);
+            bench::showAndPaint(window);
+            delete window;
+        });
+    bench::report(PROGRAM_NAME " start-up window", medians);
     return 0;
 }
