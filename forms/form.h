@@ -1,5 +1,12 @@
 #pragma once
 
+// The layer between the programs and Qt Widgets. A program describes each window as a table
+// (description.h: places in twips, colour values, font descriptions) and derives its window class
+// from Form, which builds the controls from that table: command buttons, labels and image boxes
+// (DragControl, with MouseDown, DblClick and DragDrop), frames and timers. Form also owns the
+// window's ManualDrag and binds handlers so that each runs through Program, which ends the program
+// at once on End(). Dialogs, picture files and number text have headers of their own.
+
 #include "description.h"
 #include "imagebox.h"
 #include "label.h"
