@@ -100,6 +100,11 @@ void Passes::pass_data()
                                             << "x1=  2";
     QTest::newRow("c written out below double's range") << Answers{"1", "-2", belowDouble} << QStringList{above}
                                                         << "x1=  2";
+    QTest::newRow("c the largest single as written") << coefficients("0.1", "-1e19", "-3.4028235E+38")
+                                                     << QStringList{above} << "x1=  1.268298E+20";
+    // b² − 4·a·c lands above the largest single but nearer to it than to the next power of two.
+    QTest::newRow("d rounds to the largest single") << coefficients("1", "-1.8446743e19", "-6.338253e30")
+                                                    << QStringList{above} << "x1=  1.844674E+19";
 }
 
 void Passes::pass()
@@ -156,6 +161,8 @@ void Passes::passStopped_data()
     QTest::newRow("a zero in single") << Answers{"1e-50"} << QStringList{aIsZero};
     QTest::newRow("a too small for double") << Answers{"1e-400"} << QStringList{aIsZero};
     QTest::newRow("a too large") << Answers{"3.5e38"} << QStringList{tooLarge(u"а")};
+    QTest::newRow("a rounds beyond the largest single") << Answers{"3.4028236E+38"}
+                                                        << QStringList{tooLarge(u"а")};
     QTest::newRow("b beyond double") << Answers{"1", "1e999"} << QStringList{tooLarge(u"в")};
     QTest::newRow("c too large negative") << Answers{"1", "0", "-1e39"} << QStringList{tooLarge(u"с")};
     QTest::newRow("d too large") << coefficients("1", "1e20", "0") << QStringList{outOfRange};
