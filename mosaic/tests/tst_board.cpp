@@ -1,23 +1,17 @@
 #include "boardfixture.h"
 #include "form1description.h"
+#include "programrun.h"
+#include "shownpicture.h"
 #include "twips.h"
 
 #include <QApplication>
 #include <QTimer>
 
 using namespace forms;
+using testing::fileImage;
+using testing::pictureOf;
 
 namespace {
-
-QImage pictureOf(ImageBox *image)
-{
-    return image->picture().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QImage fileImage(const QString &path)
-{
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
 
 QString designPicture(const char *name)
 {
@@ -41,16 +35,6 @@ QColor meanColour(const QImage &image)
     return QColor(int(r / n), int(g / n), int(b / n));
 }
 
-// The program's own event loop, as main runs it; 1 where it had to be stopped from outside.
-int runUntilTheProgramEnds()
-{
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QApplication::exit(1); });
-    guard.start(5000);
-    return Program::exec();
-}
-
 } // namespace
 
 class Board : public QObject {
@@ -59,6 +43,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void startState();
+    void startsWithoutThePictureFiles();
     void layoutAgainstTheTable_data();
     void layoutAgainstTheTable();
     void pictures_data();
@@ -93,6 +78,8 @@ void Board::startState()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(form.placementTable, (std::array<qint16, 4>{-1, -1, -1, -1}));
     QVERIFY(form.pressedPieceFileName.isEmpty());
+    // The tests' own Ris5.bmp differs from the design picture, which the cells show until emptied.
+    QVERIFY(fileImage("Ris5.bmp") != fileImage(emptyCellDesignPicture));
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(pictureOf(form.Image2[i]), fileImage(emptyCellDesignPicture));
         QVERIFY(form.Image3[i]->isVisible());
@@ -106,6 +93,21 @@ void Board::startState()
 
     const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
     QCOMPARE(form.devicePixelRatio(), scale);
+}
+
+void Board::startsWithoutThePictureFiles()
+{
+    BoardFixture board(BoardFixture::withoutPictureFiles);
+    Form1 &form = *board.form;
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(pictureOf(form.Image2[i]), fileImage(emptyCellDesignPicture));
+    QCOMPARE(board.check(), "Попробуй еще раз!!!Верных ответов - 0");
+    testing::click(form.Command4);
+    QVERIFY(form.Label2->isVisible());
+    QVERIFY(board.dialogs.messages.isEmpty());
+    QTimer::singleShot(0, &form, [&form] { testing::click(form.Command1); });
+    QCOMPARE(testing::runUntilTheProgramEnds(), 0);
+    QVERIFY(board.dialogs.messages.isEmpty());
 }
 
 void Board::layoutAgainstTheTable_data()
@@ -326,7 +328,7 @@ void Board::exitEndsAtOnce()
     testing::click(form.Command4);
     QVERIFY(form.Timer1->isEnabled());
     QTimer::singleShot(0, &form, [&form] { testing::click(form.Command1); });
-    QCOMPARE(runUntilTheProgramEnds(), 0);
+    QCOMPARE(testing::runUntilTheProgramEnds(), 0);
     QVERIFY(Program::ended());
     QVERIFY(!form.isVisible());
     QVERIFY(!form.Timer1->isEnabled());
@@ -336,7 +338,7 @@ void Board::closingTheWindowEnds()
 {
     BoardFixture board;
     QTimer::singleShot(0, board.form.get(), &QWidget::close);
-    QCOMPARE(runUntilTheProgramEnds(), 0);
+    QCOMPARE(testing::runUntilTheProgramEnds(), 0);
 }
 
 QTEST_MAIN(Board)

@@ -1,10 +1,13 @@
 #include "boardfixture.h"
 #include "form1description.h"
+#include "shownpicture.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 
 using namespace forms;
+using testing::fileImage;
+using testing::pictureOf;
 
 namespace {
 
@@ -12,16 +15,6 @@ const QString allRight = "Игра завершена!!!  Верных отве�
 const QString tryAgain = "Попробуй еще раз!!!Верных ответов -";
 const QString helpText = "Перемещайте картинки при нажатой левой кнопке мыши в нужные клетки. "
                          "При двойном щелчке по картинке она вернётся на прежнее место!";
-
-QImage pictureOf(ImageBox *image)
-{
-    return image->picture().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QImage fileImage(const QString &path)
-{
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
 
 QTimer *timerOf(Form1 &form)
 {
