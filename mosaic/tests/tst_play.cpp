@@ -59,6 +59,7 @@ private slots:
     void reset();
     void helpShowsTheWrappedText();
     void helpHidesByTheNextTick();
+    void helpHidesOnTimeByTheRealTimer_data();
     void helpHidesOnTimeByTheRealTimer();
     void timerRunsOnlyAfterHelp();
     void unreadableEmptyCellPicture_data();
@@ -219,9 +220,12 @@ void Play::helpHidesByTheNextTick()
     QCOMPARE(timer->timerType(), Qt::PreciseTimer);
     QCOMPARE(timer->interval(), 8000);
 
-    // A second click keeps the text shown, and the next tick still comes within 8000 ms.
+    // A second click keeps the text shown and the timer running, its next tick within 8000 ms.
     testing::click(form.Command4);
     QVERIFY(form.Label2->isVisible());
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 8000);
+    QVERIFY(timer->remainingTime() >= 0);
     QVERIFY(timer->remainingTime() <= 8000);
 
     QMetaObject::invokeMethod(timer, "timeout");
@@ -237,17 +241,34 @@ void Play::helpHidesByTheNextTick()
     QVERIFY(!form.Label2->isVisible());
 }
 
+void Play::helpHidesOnTimeByTheRealTimer_data()
+{
+    QTest::addColumn<int>("secondClickAfter");
+    QTest::newRow("one click") << -1;
+    QTest::newRow("clicked again a second later") << 1000;
+}
+
+// The tick of the timer that the first click started: no earlier than 8000 ms after that click,
+// no later than 8000 ms after the last one.
 void Play::helpHidesOnTimeByTheRealTimer()
 {
+    QFETCH(int, secondClickAfter);
     BoardFixture board;
     Form1 &form = *board.form;
     HideClock hidden;
     form.Label2->installEventFilter(&hidden);
     hidden.clock.start();
     testing::click(form.Command4);
-    QTRY_VERIFY_WITH_TIMEOUT(hidden.at >= 0, 9000);
+    qint64 lastClick = 0;
+    if (secondClickAfter >= 0) {
+        QTest::qWait(secondClickAfter);
+        lastClick = hidden.clock.elapsed();
+        testing::click(form.Command4);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(hidden.at >= 0, 10000);
     // A precise timer fires within a millisecond or so; the rest is a busy machine's slack.
-    QVERIFY2(hidden.at <= 8000 + 25, qPrintable(QString("hidden after %1 ms").arg(hidden.at)));
+    QVERIFY2(hidden.at - lastClick <= 8000 + 25,
+             qPrintable(QString("hidden %1 ms after the last click").arg(hidden.at - lastClick)));
     QVERIFY(hidden.at >= 7900);
 }
 
