@@ -5,6 +5,7 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QTimer>
 
 using namespace forms;
@@ -33,6 +34,26 @@ QColor meanColour(const QImage &image)
     }
     const qint64 n = qint64(image.width()) * image.height();
     return QColor(int(r / n), int(g / n), int(b / n));
+}
+
+// The scale the tests run at: 1, or QT_SCALE_FACTOR where set.
+qreal screenScale()
+{
+    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
+}
+
+// Where a place in twips lies in device pixels at the tests' scale: 15 twips to a pixel at 1.
+QRect devicePlace(const QRect &twips)
+{
+    const auto at = [](int value) { return qRound(qRound(value / 15.0) * screenScale()); };
+    return QRect(at(twips.x()), at(twips.y()), at(twips.width()), at(twips.height()));
+}
+
+// What the window shows, in the device pixels of its backing store.
+QImage devicePixels(QWidget *window)
+{
+    QPaintDevice *device = window->backingStore()->paintDevice();
+    return device->devType() == QInternal::Image ? static_cast<QImage *>(device)->copy() : QImage();
 }
 
 } // namespace
@@ -91,8 +112,7 @@ void Board::startState()
     QCOMPARE(QApplication::focusWidget(), form.Command1);
     QCOMPARE(form.windowTitle(), "Form1");
 
-    const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
-    QCOMPARE(form.devicePixelRatio(), scale);
+    QCOMPARE(form.devicePixelRatio(), screenScale());
 }
 
 void Board::startsWithoutThePictureFiles()
@@ -137,8 +157,13 @@ void Board::layoutAgainstTheTable()
     QWidget *control = board.form->control<QWidget>(qPrintable(name), qint16(index));
     QCOMPARE(control->geometry(), pixelRect(twips.x(), twips.y(), twips.width(), twips.height()));
     QCOMPARE(board.form->size(), QSize(pixels(10455), pixels(6600)));
-    QCOMPARE(board.form->windowHandle()->size() * board.form->devicePixelRatio(),
-             QSize(pixels(10455), pixels(6600)) * board.form->devicePixelRatio());
+
+    // In device pixels: the window as large as the scale makes it, and the control drawn where
+    // the scale puts its place. The help is shown so that its label is drawn too.
+    testing::click(board.form->Command4);
+    QCOMPARE(devicePixels(board.form.get()).size(), devicePlace(QRect(0, 0, 10455, 6600)).size());
+    const QImage drawn = control->grab().toImage();
+    QTRY_COMPARE(devicePixels(board.form.get()).copy(devicePlace(twips)).convertToFormat(drawn.format()), drawn);
 }
 
 void Board::pictures_data()
