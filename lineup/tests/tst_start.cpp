@@ -1,7 +1,6 @@
 #include "form1.h"
 #include "shownwindow.h"
 #include "slotcaptions.h"
-#include "twips.h"
 #include "userinput.h"
 
 #include <QApplication>
@@ -34,6 +33,21 @@ QString flagsOf(const Form1 &window)
             set << button->text();
     }
     return set.join(", ");
+}
+
+// The colours of the stored colour values: 00BBGGRR, and the desktop's highlight colours.
+const QColor lightYellow(0xFF, 0xFF, 0xC0);
+const QColor blue(0x00, 0x00, 0xC0);
+const QColor darkRed(0x80, 0x00, 0x00);
+
+QColor highlight()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+}
+
+QColor highlightedText()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
 }
 
 } // namespace
@@ -115,19 +129,6 @@ void Start::windowAtStart()
     testing::click(window->Command4);
     QVERIFY(!window->Label5->isVisible());
     QVERIFY(!window->Label6->isVisible());
-}
-
-// The colours of the stored colour values: 00BBGGRR, and the desktop's highlight colours.
-const QColor lightYellow(0xFF, 0xFF, 0xC0);
-const QColor blue(0x00, 0x00, 0xC0);
-const QColor darkRed(0x80, 0x00, 0x00);
-QColor highlight()
-{
-    return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
-}
-QColor highlightedText()
-{
-    return QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
 }
 
 void Start::controlsAsDescribed_data()

@@ -220,13 +220,12 @@ void Play::helpHidesByTheNextTick()
     QCOMPARE(timer->timerType(), Qt::PreciseTimer);
     QCOMPARE(timer->interval(), 8000);
 
-    // A second click keeps the text shown and the timer running, its next tick within 8000 ms.
+    // A second click keeps the text shown and the timer running at its interval, so that its
+    // next tick comes within 8000 ms (on the clock: helpHidesOnTimeByTheRealTimer).
     testing::click(form.Command4);
     QVERIFY(form.Label2->isVisible());
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 8000);
-    QVERIFY(timer->remainingTime() >= 0);
-    QVERIFY(timer->remainingTime() <= 8000);
 
     QMetaObject::invokeMethod(timer, "timeout");
     QVERIFY(!form.Label2->isVisible());
