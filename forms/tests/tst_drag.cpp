@@ -1,5 +1,6 @@
 #include "form.h"
 #include "program.h"
+#include "shownwindow.h"
 #include "twips.h"
 #include "userinput.h"
 
@@ -90,9 +91,7 @@ void Drag::initTestCase()
 
 void Drag::init()
 {
-    window = std::make_unique<DragWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = testing::openWindow<DragWindow>();
 }
 
 void Drag::dropOnATarget()

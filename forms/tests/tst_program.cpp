@@ -1,6 +1,8 @@
 #include "dialogs.h"
 #include "form.h"
+#include "modaldialoguser.h"
 #include "program.h"
+#include "shownwindow.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -10,7 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 using namespace forms;
 
@@ -42,15 +43,6 @@ public:
     QStringList stepsRun;
     int ticks = 0;
 };
-
-// Runs check on the modal dialog that the next call shows, then closes it with its button.
-void whenDialogShows(std::function<void(QDialog *)> check)
-{
-    QTimer::singleShot(0, qApp, [check] {
-        QTRY_VERIFY(QApplication::activeModalWidget());
-        check(qobject_cast<QDialog *>(QApplication::activeModalWidget()));
-    });
-}
 
 QStringList buttonTexts(QDialog *dialog)
 {
@@ -87,8 +79,7 @@ void ProgramTest::cleanup()
 void ProgramTest::endStopsEverythingAtOnce()
 {
     EndWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    testing::showAndWait(&window);
     QTRY_VERIFY(window.ticks > 0);
 
     window.control<CommandButton>("Command1")->click();
@@ -114,16 +105,17 @@ void ProgramTest::messageBoxHasOkOnlyInRussian()
 {
     QString title, text;
     QStringList buttons;
-    whenDialogShows([&](QDialog *dialog) {
+    testing::ModalDialogUser user({[&](QDialog *dialog) {
         title = dialog->windowTitle();
         text = dialog->findChild<QLabel *>("qt_msgbox_label")->text();
         buttons = buttonTexts(dialog);
         dialog->findChildren<QDialogButtonBox *>().value(0)->buttons().value(0)->click();
-    });
+    }});
     msgBox("Сообщение");
+    QCOMPARE(user.came(), 1);
     QCOMPARE(title, "проба");
     QCOMPARE(text, "Сообщение");
-    QCOMPARE(buttons, QStringList{QCoreApplication::translate("QPlatformTheme", "OK")});
+    QCOMPARE(buttons, QStringList{"OK"});
 }
 
 void ProgramTest::inputBoxReturnsTextOrCancel_data()
@@ -141,17 +133,19 @@ void ProgramTest::inputBoxReturnsTextOrCancel()
     QFETCH(QString, typed);
     QString title, prompt;
     QStringList buttons;
-    whenDialogShows([&](QDialog *dialog) {
+    testing::ModalDialogUser user({[&](QDialog *dialog) {
         title = dialog->windowTitle();
         prompt = dialog->findChild<QLabel *>()->text();
         buttons = buttonTexts(dialog);
         QTest::keyClicks(dialog->findChild<QLineEdit *>(), typed);
         QTest::keyClick(dialog, accept ? Qt::Key_Return : Qt::Key_Escape);
-    });
+    }});
     const std::optional<QString> answer = inputBox("Введи а", "Первый вопрос");
+    QCOMPARE(user.came(), 1);
     QCOMPARE(title, "Первый вопрос");
     QCOMPARE(prompt, "Введи а");
-    QVERIFY(buttons.contains("Отмена"));
+    // Qt's Russian texts keep "OK" in Latin letters.
+    QCOMPARE(buttons, (QStringList{"OK", "Отмена"}));
     QCOMPARE(answer.has_value(), accept);
     if (accept)
         QCOMPARE(*answer, typed);

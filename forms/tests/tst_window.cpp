@@ -2,6 +2,7 @@
 #include "form.h"
 #include "fontdescription.h"
 #include "program.h"
+#include "shownwindow.h"
 #include "twips.h"
 
 #include <QAccessible>
@@ -173,8 +174,7 @@ void Window::builtAsDescribed()
 void Window::resizingMovesNoControl()
 {
     Form form(sampleWindow);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    testing::showAndWait(&form);
     auto *button = form.control<CommandButton>("Command3");
     const QRect before = button->geometry();
     form.resize(900, 700);
@@ -196,8 +196,7 @@ void Window::labelsWrapInsideTheirBox()
 void Window::frameHidesAndDisablesWhatItHolds()
 {
     Form form(sampleWindow);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    testing::showAndWait(&form);
     auto *frame = form.control<Frame>("Frame1");
     auto *number = form.control<Label>("Label2", 0);
     QVERIFY(!number->isVisible());
@@ -229,8 +228,7 @@ void Window::tabOrderAndFirstFocus()
 void Window::captionsReachScreenReaders()
 {
     Form form(sampleWindow);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    testing::showAndWait(&form);
     auto *title = form.control<Label>("Label1");
     title->setCaption("Новая подпись");
     QAccessibleInterface *label = QAccessible::queryAccessibleInterface(title);

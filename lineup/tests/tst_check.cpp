@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "shownwindow.h"
 #include "slotcaptions.h"
 #include "userinput.h"
 
@@ -35,9 +36,7 @@ void Check::initTestCase()
 
 void Check::init()
 {
-    window = std::make_unique<Form1>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = testing::openWindow<Form1>();
     testing::click(window->Command1);
 }
 

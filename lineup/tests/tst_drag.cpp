@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "shownwindow.h"
 #include "slotcaptions.h"
 #include "twips.h"
 #include "userinput.h"
@@ -48,9 +49,7 @@ void Drag::initTestCase()
 
 void Drag::init()
 {
-    window = std::make_unique<Form1>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = testing::openWindow<Form1>();
 }
 
 void Drag::beforeStartNoDropReachesASlot()

@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "randomsession.h"
+#include "shownwindow.h"
 #include "slotcaptions.h"
 #include "twips.h"
 #include "userinput.h"
@@ -66,9 +67,7 @@ void RandomUse::initTestCase()
 
 void RandomUse::openWindow()
 {
-    window = std::make_unique<Form1>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = testing::openWindow<Form1>();
     expected = Expected();
 }
 

@@ -1,9 +1,10 @@
 #include "form1.h"
+#include "shownwindow.h"
 #include "slotcaptions.h"
-#include "twips.h"
 #include "userinput.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QStringList>
 #include <QTest>
 
@@ -34,6 +35,21 @@ QString flagsOf(const Form1 &window)
     return set.join(", ");
 }
 
+// The colours of the stored colour values: 00BBGGRR, and the desktop's highlight colours.
+const QColor lightYellow(0xFF, 0xFF, 0xC0);
+const QColor blue(0x00, 0x00, 0xC0);
+const QColor darkRed(0x80, 0x00, 0x00);
+
+QColor highlight()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+}
+
+QColor highlightedText()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
+}
+
 } // namespace
 
 // The quiz window as it opens, the flags that start, check and reset change, and exit.
@@ -44,8 +60,8 @@ private slots:
     void init();
     void cleanup();
     void windowAtStart();
-    void placesAsDescribed_data();
-    void placesAsDescribed();
+    void controlsAsDescribed_data();
+    void controlsAsDescribed();
     void statementWrapsInsideItsBox();
     void focusAndTabOrder();
     void flagsThroughStartCheckResetAndStartAgain();
@@ -63,9 +79,7 @@ void Start::initTestCase()
 
 void Start::init()
 {
-    window = std::make_unique<Form1>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = testing::openWindow<Form1>();
 }
 
 void Start::cleanup()
@@ -117,36 +131,116 @@ void Start::windowAtStart()
     QVERIFY(!window->Label6->isVisible());
 }
 
-void Start::placesAsDescribed_data()
+void Start::controlsAsDescribed_data()
 {
+    // A family of "" is the toolkit's default font, an invalid colour its default colour.
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("container");
-    QTest::addColumn<QRect>("place");
-    QTest::newRow("statement") << "Label1" << -1 << "" << pixelRect(1680, 360, 5415, 735);
-    QTest::newRow("first word") << "Label2" << 0 << "" << pixelRect(5520, 1680, 1815, 375);
-    QTest::newRow("last word") << "Label2" << 3 << "" << pixelRect(5520, 3480, 1815, 375);
-    QTest::newRow("frame") << "Frame1" << -1 << "" << pixelRect(600, 1320, 3735, 2895);
-    QTest::newRow("number 3") << "Label3" << 2 << "Frame1" << pixelRect(120, 1560, 375, 375);
-    QTest::newRow("slot 1") << "Label4" << 0 << "Frame1" << pixelRect(600, 240, 2775, 495);
-    QTest::newRow("slot 4") << "Label4" << 3 << "Frame1" << pixelRect(600, 2040, 2775, 495);
-    QTest::newRow("Пуск") << "Command1" << -1 << "" << pixelRect(480, 4920, 1455, 495);
-    QTest::newRow("Сброс") << "Command4" << -1 << "" << pixelRect(2520, 4920, 1455, 495);
-    QTest::newRow("Проверка") << "Command2" << -1 << "" << pixelRect(4560, 4920, 1455, 495);
-    QTest::newRow("Выход") << "Command3" << -1 << "" << pixelRect(6600, 4920, 1455, 495);
-    QTest::newRow("result caption") << "Label5" << -1 << "" << pixelRect(4920, 4080, 2175, 615);
-    QTest::newRow("count") << "Label6" << -1 << "" << pixelRect(7440, 4080, 855, 615);
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<QColor>("foreColor");
+    QTest::addColumn<QColor>("backColor");
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+    const QString sansSerif = "MS Sans Serif";
+    const QColor none;
+    QTest::newRow("Form1") << "Form1" << -1 << "" << QRect(0, 0, 9030, 5640) << "" << 0.0 << none << none
+                           << false << false << true << true;
+    QTest::newRow("Label1") << "Label1" << -1 << "" << QRect(1680, 360, 5415, 735) << sansSerif << 12.0 << none
+                            << none << false << true << true << true;
+    const int wordTops[] = {1680, 2280, 2880, 3480};
+    for (int i = 0; i <= 3; ++i) {
+        QTest::addRow("Label2(%d)", i) << "Label2" << i << "" << QRect(5520, wordTops[i], 1815, 375) << sansSerif
+                                       << 12.0 << blue << lightYellow << true << false << true << true;
+    }
+    QTest::newRow("Frame1") << "Frame1" << -1 << "" << QRect(600, 1320, 3735, 2895) << "" << 0.0 << none << none
+                            << false << false << false << false;
+    for (int i = 0; i <= 3; ++i) {
+        QTest::addRow("Label3(%d)", i) << "Label3" << i << "Frame1" << QRect(120, 360 + 600 * i, 375, 375)
+                                       << sansSerif << 9.75 << highlightedText() << highlight() << false << true
+                                       << true << true;
+    }
+    for (int i = 0; i <= 3; ++i) {
+        QTest::addRow("Label4(%d)", i) << "Label4" << i << "Frame1" << QRect(600, 240 + 600 * i, 2775, 495)
+                                       << sansSerif << 12.0 << highlight() << lightYellow << true << false << true
+                                       << true;
+    }
+    QTest::newRow("Command1") << "Command1" << -1 << "" << QRect(480, 4920, 1455, 495) << "" << 0.0 << none << none
+                              << false << false << true << true;
+    QTest::newRow("Command2") << "Command2" << -1 << "" << QRect(4560, 4920, 1455, 495) << "" << 0.0 << none << none
+                              << false << false << true << false;
+    QTest::newRow("Command3") << "Command3" << -1 << "" << QRect(6600, 4920, 1455, 495) << "" << 0.0 << none << none
+                              << false << false << true << true;
+    QTest::newRow("Label5") << "Label5" << -1 << "" << QRect(4920, 4080, 2175, 615) << sansSerif << 9.75 << darkRed
+                            << none << true << true << false << true;
+    QTest::newRow("Label6") << "Label6" << -1 << "" << QRect(7440, 4080, 855, 615) << sansSerif << 12.0 << darkRed
+                            << none << true << true << false << true;
+    QTest::newRow("Command4") << "Command4" << -1 << "" << QRect(2520, 4920, 1455, 495) << "" << 0.0 << none << none
+                              << false << false << true << false;
 }
 
-void Start::placesAsDescribed()
+// Every control as the widget shows it: place in its container (15 twips to a pixel), font (1 pt
+// is 20 twips), colours, border, alignment, and its own Visible and Enabled flags.
+void Start::controlsAsDescribed()
 {
     QFETCH(QString, name);
     QFETCH(int, index);
     QFETCH(QString, container);
-    QFETCH(QRect, place);
-    auto *control = window->control<QWidget>(qPrintable(name), qint16(index));
-    QCOMPARE(control->geometry(), place);
-    QCOMPARE(control->parentWidget(), container.isEmpty() ? window.get() : window->control<QWidget>("Frame1"));
+    QFETCH(QRect, twips);
+    QFETCH(QString, family);
+    QFETCH(qreal, points);
+    QFETCH(QColor, foreColor);
+    QFETCH(QColor, backColor);
+    QFETCH(bool, border);
+    QFETCH(bool, centred);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+    QWidget *control = name == "Form1" ? window.get() : window->control<QWidget>(qPrintable(name), qint16(index));
+
+    const auto pixels = [](int value) { return qRound(value / 15.0); };
+    if (control == window.get()) {
+        QCOMPARE(control->size(), QSize(pixels(twips.width()), pixels(twips.height())));
+    } else {
+        QCOMPARE(control->geometry(),
+                 QRect(pixels(twips.x()), pixels(twips.y()), pixels(twips.width()), pixels(twips.height())));
+        QCOMPARE(control->parentWidget(), container.isEmpty() ? window.get() : window->control<QWidget>("Frame1"));
+    }
+
+    const QFont font = control->font();
+    if (family.isEmpty()) {
+        QCOMPARE(font, QApplication::font());
+    } else {
+        QCOMPARE(font.family(), family);
+        QCOMPARE(font.pixelSize(), qRound(points * 20 / 15));
+        QVERIFY(font.bold());
+    }
+
+    const bool button = qobject_cast<QPushButton *>(control);
+    const QPalette::ColorRole foreRole = button ? QPalette::ButtonText : QPalette::WindowText;
+    const QPalette::ColorRole backRole = button ? QPalette::Button : QPalette::Window;
+    const QPalette defaults = QApplication::palette(control);
+    const auto colour = [](const QPalette &palette, QPalette::ColorRole role) {
+        return palette.color(QPalette::Active, role);
+    };
+    QCOMPARE(colour(control->palette(), foreRole), foreColor.isValid() ? foreColor : colour(defaults, foreRole));
+    QCOMPARE(colour(control->palette(), backRole), backColor.isValid() ? backColor : colour(defaults, backRole));
+
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        QVERIFY2(label->autoFillBackground(), "a label is opaque");
+        QCOMPARE(label->frameShape(), border ? QFrame::Box : QFrame::NoFrame);
+        if (border) {
+            QCOMPARE(label->frameShadow(), QFrame::Plain);
+            QCOMPARE(label->lineWidth(), 1);
+        }
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    }
+    QCOMPARE(!control->isHidden(), visible);
+    QCOMPARE(control == window.get() ? control->isEnabled() : control->isEnabledTo(control->parentWidget()), enabled);
+    QCOMPARE(control->toolTip(), "");
 }
 
 void Start::statementWrapsInsideItsBox()

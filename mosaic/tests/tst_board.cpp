@@ -1,23 +1,18 @@
 #include "boardfixture.h"
 #include "form1description.h"
+#include "programrun.h"
+#include "shownpicture.h"
 #include "twips.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QTimer>
 
 using namespace forms;
+using testing::fileImage;
+using testing::pictureOf;
 
 namespace {
-
-QImage pictureOf(ImageBox *image)
-{
-    return image->picture().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QImage fileImage(const QString &path)
-{
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
 
 QString designPicture(const char *name)
 {
@@ -41,14 +36,24 @@ QColor meanColour(const QImage &image)
     return QColor(int(r / n), int(g / n), int(b / n));
 }
 
-// The program's own event loop, as main runs it; 1 where it had to be stopped from outside.
-int runUntilTheProgramEnds()
+// The scale the tests run at: 1, or QT_SCALE_FACTOR where set.
+qreal screenScale()
 {
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QApplication::exit(1); });
-    guard.start(5000);
-    return Program::exec();
+    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
+}
+
+// Where a place in twips lies in device pixels at the tests' scale: 15 twips to a pixel at 1.
+QRect devicePlace(const QRect &twips)
+{
+    const auto at = [](int value) { return qRound(qRound(value / 15.0) * screenScale()); };
+    return QRect(at(twips.x()), at(twips.y()), at(twips.width()), at(twips.height()));
+}
+
+// What the window shows, in the device pixels of its backing store.
+QImage devicePixels(QWidget *window)
+{
+    QPaintDevice *device = window->backingStore()->paintDevice();
+    return device->devType() == QInternal::Image ? static_cast<QImage *>(device)->copy() : QImage();
 }
 
 } // namespace
@@ -59,6 +64,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void startState();
+    void startsWithoutThePictureFiles();
     void layoutAgainstTheTable_data();
     void layoutAgainstTheTable();
     void pictures_data();
@@ -93,6 +99,8 @@ void Board::startState()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(form.placementTable, (std::array<qint16, 4>{-1, -1, -1, -1}));
     QVERIFY(form.pressedPieceFileName.isEmpty());
+    // The tests' own Ris5.bmp differs from the design picture, which the cells show until emptied.
+    QVERIFY(fileImage("Ris5.bmp") != fileImage(emptyCellDesignPicture));
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(pictureOf(form.Image2[i]), fileImage(emptyCellDesignPicture));
         QVERIFY(form.Image3[i]->isVisible());
@@ -104,8 +112,22 @@ void Board::startState()
     QCOMPARE(QApplication::focusWidget(), form.Command1);
     QCOMPARE(form.windowTitle(), "Form1");
 
-    const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
-    QCOMPARE(form.devicePixelRatio(), scale);
+    QCOMPARE(form.devicePixelRatio(), screenScale());
+}
+
+void Board::startsWithoutThePictureFiles()
+{
+    BoardFixture board(BoardFixture::withoutPictureFiles);
+    Form1 &form = *board.form;
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(pictureOf(form.Image2[i]), fileImage(emptyCellDesignPicture));
+    QCOMPARE(board.check(), "Попробуй еще раз!!!Верных ответов - 0");
+    testing::click(form.Command4);
+    QVERIFY(form.Label2->isVisible());
+    QVERIFY(board.dialogs.messages.isEmpty());
+    QTimer::singleShot(0, &form, [&form] { testing::click(form.Command1); });
+    QCOMPARE(testing::runUntilTheProgramEnds(), 0);
+    QVERIFY(board.dialogs.messages.isEmpty());
 }
 
 void Board::layoutAgainstTheTable_data()
@@ -135,8 +157,13 @@ void Board::layoutAgainstTheTable()
     QWidget *control = board.form->control<QWidget>(qPrintable(name), qint16(index));
     QCOMPARE(control->geometry(), pixelRect(twips.x(), twips.y(), twips.width(), twips.height()));
     QCOMPARE(board.form->size(), QSize(pixels(10455), pixels(6600)));
-    QCOMPARE(board.form->windowHandle()->size() * board.form->devicePixelRatio(),
-             QSize(pixels(10455), pixels(6600)) * board.form->devicePixelRatio());
+
+    // In device pixels: the window as large as the scale makes it, and the control drawn where
+    // the scale puts its place. The help is shown so that its label is drawn too.
+    testing::click(board.form->Command4);
+    QCOMPARE(devicePixels(board.form.get()).size(), devicePlace(QRect(0, 0, 10455, 6600)).size());
+    const QImage drawn = control->grab().toImage();
+    QTRY_COMPARE(devicePixels(board.form.get()).copy(devicePlace(twips)).convertToFormat(drawn.format()), drawn);
 }
 
 void Board::pictures_data()
@@ -336,7 +363,7 @@ void Board::exitEndsAtOnce()
     testing::click(form.Command4);
     QVERIFY(form.Timer1->isEnabled());
     QTimer::singleShot(0, &form, [&form] { testing::click(form.Command1); });
-    QCOMPARE(runUntilTheProgramEnds(), 0);
+    QCOMPARE(testing::runUntilTheProgramEnds(), 0);
     QVERIFY(Program::ended());
     QVERIFY(!form.isVisible());
     QVERIFY(!form.Timer1->isEnabled());
@@ -346,7 +373,7 @@ void Board::closingTheWindowEnds()
 {
     BoardFixture board;
     QTimer::singleShot(0, board.form.get(), &QWidget::close);
-    QCOMPARE(runUntilTheProgramEnds(), 0);
+    QCOMPARE(testing::runUntilTheProgramEnds(), 0);
 }
 
 QTEST_MAIN(Board)

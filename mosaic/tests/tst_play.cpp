@@ -1,10 +1,13 @@
 #include "boardfixture.h"
 #include "form1description.h"
+#include "shownpicture.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 
 using namespace forms;
+using testing::fileImage;
+using testing::pictureOf;
 
 namespace {
 
@@ -12,16 +15,6 @@ const QString allRight = "Игра завершена!!!  Верных отве�
 const QString tryAgain = "Попробуй еще раз!!!Верных ответов -";
 const QString helpText = "Перемещайте картинки при нажатой левой кнопке мыши в нужные клетки. "
                          "При двойном щелчке по картинке она вернётся на прежнее место!";
-
-QImage pictureOf(ImageBox *image)
-{
-    return image->picture().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QImage fileImage(const QString &path)
-{
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
 
 QTimer *timerOf(Form1 &form)
 {
@@ -69,6 +62,7 @@ private slots:
     void reset();
     void helpShowsTheWrappedText();
     void helpHidesByTheNextTick();
+    void helpHidesOnTimeByTheRealTimer_data();
     void helpHidesOnTimeByTheRealTimer();
     void timerRunsOnlyAfterHelp();
     void unreadableEmptyCellPicture_data();
@@ -231,10 +225,12 @@ void Play::helpHidesByTheNextTick()
     QCOMPARE(timer->timerType(), Qt::PreciseTimer);
     QCOMPARE(timer->interval(), 8000);
 
-    // A second click keeps the text shown, and the next tick still comes within 8000 ms.
+    // A second click keeps the text shown and the timer running at its interval, so that its
+    // next tick comes within 8000 ms (on the clock: helpHidesOnTimeByTheRealTimer).
     testing::click(form.Command4);
     QVERIFY(form.Label2->isVisible());
-    QVERIFY(timer->remainingTime() <= 8000);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 8000);
 
     QMetaObject::invokeMethod(timer, "timeout");
     QVERIFY(!form.Label2->isVisible());
@@ -249,17 +245,34 @@ void Play::helpHidesByTheNextTick()
     QVERIFY(!form.Label2->isVisible());
 }
 
+void Play::helpHidesOnTimeByTheRealTimer_data()
+{
+    QTest::addColumn<int>("secondClickAfter");
+    QTest::newRow("one click") << -1;
+    QTest::newRow("clicked again a second later") << 1000;
+}
+
+// The tick of the timer that the first click started: no earlier than 8000 ms after that click,
+// no later than 8000 ms after the last one.
 void Play::helpHidesOnTimeByTheRealTimer()
 {
+    QFETCH(int, secondClickAfter);
     BoardFixture board;
     Form1 &form = *board.form;
     HideClock hidden;
     form.Label2->installEventFilter(&hidden);
     hidden.clock.start();
     testing::click(form.Command4);
-    QTRY_VERIFY_WITH_TIMEOUT(hidden.at >= 0, 9000);
+    qint64 lastClick = 0;
+    if (secondClickAfter >= 0) {
+        QTest::qWait(secondClickAfter);
+        lastClick = hidden.clock.elapsed();
+        testing::click(form.Command4);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(hidden.at >= 0, 10000);
     // A precise timer fires within a millisecond or so; the rest is a busy machine's slack.
-    QVERIFY2(hidden.at <= 8000 + 25, qPrintable(QString("hidden after %1 ms").arg(hidden.at)));
+    QVERIFY2(hidden.at - lastClick <= 8000 + 25,
+             qPrintable(QString("hidden %1 ms after the last click").arg(hidden.at - lastClick)));
     QVERIFY(hidden.at >= 7900);
 }
 

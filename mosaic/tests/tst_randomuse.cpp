@@ -1,5 +1,7 @@
 #include "boardfixture.h"
+#include "form1description.h"
 #include "randomsession.h"
+#include "shownpicture.h"
 
 #include <QTimer>
 
@@ -8,7 +10,6 @@ using namespace forms;
 namespace {
 
 const QSize pieceSizes[] = {QSize(345, 231), QSize(345, 234), QSize(337, 232), QSize(338, 234)};
-const QSize emptyCellSize(100, 91);
 
 } // namespace
 
@@ -78,7 +79,7 @@ void RandomUse::act(BoardFixture &board, int action)
         if (QFile::exists(name))
             QFile::remove(name);
         else
-            QFile::copy(QDir(MOSAIC_WORKING_FOLDER).filePath(name), name);
+            board.putFile(name);
         break;
     }
     case 12:
@@ -87,9 +88,7 @@ void RandomUse::act(BoardFixture &board, int action)
             QVERIFY(Program::ended());
             QVERIFY(!form.isVisible());
             Program::restart();
-            board.form = std::make_unique<Form1>();
-            board.form->show();
-            QVERIFY(QTest::qWaitForWindowExposed(board.form.get()));
+            board.form = testing::openWindow<Form1>();
         }
         break;
     }
@@ -97,16 +96,20 @@ void RandomUse::act(BoardFixture &board, int action)
 
 void RandomUse::checkInvariants(const Form1 &form, int step)
 {
+    static const QImage emptyCellDesign = testing::fileImage(emptyCellDesignPicture);
+    static const QImage emptyCellFile = BoardFixture::emptyCellOfTheTests();
     const QString where = QString("after action %1").arg(step);
     for (int c = 0; c < 4; ++c) {
         const qint16 entry = form.placementTable[c];
         QVERIFY2(entry >= -1 && entry <= 3, qPrintable(where));
-        const QSize shown = form.Image2[c]->picture().size();
+        const QImage shown = testing::pictureOf(form.Image2[c]);
         if (entry == -1) {
-            QVERIFY2(shown == emptyCellSize, qPrintable(where + ": an empty cell shows a piece"));
+            QVERIFY2(shown == emptyCellDesign || shown == emptyCellFile,
+                     qPrintable(where + ": an empty cell shows a piece"));
         } else {
             QVERIFY2(!form.Image3[entry]->isVisible(), qPrintable(where + ": a piece in a cell is also in the row"));
-            QVERIFY2(shown == pieceSizes[entry], qPrintable(where + ": a cell shows another piece than its entry"));
+            QVERIFY2(shown.size() == pieceSizes[entry],
+                     qPrintable(where + ": a cell shows another piece than its entry"));
             for (int other = c + 1; other < 4; ++other)
                 QVERIFY2(form.placementTable[other] != entry, qPrintable(where + ": one piece in two cells"));
         }

@@ -3,6 +3,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
+#include "shownwindow.h"
 #include "userinput.h"
 
 #include <QApplication>
@@ -16,9 +17,7 @@ namespace relay {
 
 inline void startRun()
 {
-    Form1::object().show();
-    if (!QTest::qWaitForWindowExposed(&Form1::object()))
-        qFatal("Form1 did not show");
+    testing::showAndWait(&Form1::object());
 }
 
 // The window objects that exist now with this title, whatever the class's name would make.

@@ -1,3 +1,4 @@
+#include "programrun.h"
 #include "relayrun.h"
 
 #include <QPointer>
@@ -8,7 +9,7 @@ using namespace relay;
 namespace {
 
 // The windows named closed one after another from inside the program's own event loop, as main
-// runs it; how many were closed when the loop ended, or -1 where it had to be stopped from outside.
+// runs it; how many were closed when the loop ended, or -1 where it did not end.
 int closedWhenTheProgramEnds(const QList<int> &closes)
 {
     int closed = 0;
@@ -18,11 +19,7 @@ int closedWhenTheProgramEnds(const QList<int> &closes)
             closeByUser(closes[closed++]);
     });
     user.start(0);
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QApplication::exit(1); });
-    guard.start(5000);
-    return forms::Program::exec() == 0 ? closed : -1;
+    return testing::runUntilTheProgramEnds() == 0 ? closed : -1;
 }
 
 } // namespace

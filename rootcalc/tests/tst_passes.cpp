@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "scripteddialogs.h"
+#include "shownwindow.h"
 #include "userinput.h"
 
 #include <QApplication>
@@ -114,8 +115,7 @@ void Passes::pass()
     QFETCH(QString, label);
 
     Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    testing::showAndWait(&form);
     testing::ScriptedDialogs dialogs(answers);
     testing::click(form.Command1);
 
@@ -131,8 +131,7 @@ void Passes::pass()
 void Passes::negativeDiscriminantEndsProgram()
 {
     Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    testing::showAndWait(&form);
     testing::ScriptedDialogs dialogs(coefficients("1", "-3", "2") + coefficients("2", "0", "1"));
     testing::click(form.Command1);
     testing::click(form.Command1);
@@ -181,8 +180,7 @@ void Passes::passStopped()
     QFETCH(QStringList, messages);
 
     Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    testing::showAndWait(&form);
     testing::ScriptedDialogs dialogs(coefficients("1", "2", "1") + answers + coefficients("1", "-3", "2"));
     testing::click(form.Command1);
     testing::click(form.Command1);
@@ -199,8 +197,7 @@ void Passes::passStopped()
 void Passes::secondPassAsksAgain()
 {
     Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    testing::showAndWait(&form);
     testing::ScriptedDialogs dialogs(coefficients("1", "-3", "2") + coefficients("1", "2", "1"));
     testing::click(form.Command1);
     QCOMPARE(form.Label1->caption(), QStringLiteral("x1=  2"));
@@ -214,8 +211,7 @@ void Passes::secondPassAsksAgain()
 void Passes::x2DoesNothing()
 {
     Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    testing::showAndWait(&form);
     testing::ScriptedDialogs dialogs(coefficients("1", "-3", "2"));
     testing::click(form.Command2);
     QCOMPARE(form.Label1->caption(), QString());

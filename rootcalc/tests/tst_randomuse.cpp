@@ -3,6 +3,7 @@
 
 #include "numbertext.h"
 #include "scripteddialogs.h"
+#include "shownwindow.h"
 #include "userinput.h"
 
 #include <QTest>
@@ -131,9 +132,7 @@ void RandomUse::initTestCase()
 
 void RandomUse::openWindow()
 {
-    window = std::make_unique<Form1>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = testing::openWindow<Form1>();
     shownRoot.reset();
 }
 

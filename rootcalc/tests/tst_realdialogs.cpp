@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include "modaldialoguser.h"
+#include "shownwindow.h"
 #include "userinput.h"
 
 #include <QAbstractButton>
@@ -9,7 +11,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -20,42 +21,24 @@ struct SeenDialog {
     QStringList buttons;
 };
 
-// Works the real modal dialogs as a user would: reads each one that opens, types the next answer
-// into an input box, and accepts with Return.
-class DialogUser : public QObject {
-public:
-    explicit DialogUser(QStringList answers) : answers_(std::move(answers))
-    {
-        connect(&poll_, &QTimer::timeout, this, &DialogUser::lookForDialog);
-        poll_.start(20);
-    }
-
-    QList<SeenDialog> seen;
-
-private:
-    void lookForDialog()
-    {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog->property("seen").toBool())
-            return;
-        dialog->setProperty("seen", true);
-
+// A user's answer to the next dialog: reads it, types the text into an input box, and accepts
+// with Return.
+testing::ModalDialogUser::Step answer(QList<SeenDialog> &seen, const QString &typed = {})
+{
+    return [&seen, typed](QDialog *dialog) {
         SeenDialog shown{dialog->windowTitle(), {}, {}};
         for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
             shown.buttons << button->text();
         if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
             shown.text = input->labelText();
-            QTest::keyClicks(input->findChild<QLineEdit *>(), answers_.isEmpty() ? QString() : answers_.takeFirst());
+            QTest::keyClicks(input->findChild<QLineEdit *>(), typed);
         } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
             shown.text = box->text();
         }
         seen << shown;
         QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
-    }
-
-    QStringList answers_;
-    QTimer poll_;
-};
+    };
+}
 
 } // namespace
 
@@ -75,24 +58,24 @@ void RealDialogs::initTestCase()
 void RealDialogs::passThroughRealDialogs()
 {
     Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    DialogUser user({"1", "-3", "2"});
+    testing::showAndWait(&form);
+    QList<SeenDialog> seen;
+    testing::ModalDialogUser user({answer(seen, "1"), answer(seen, "-3"), answer(seen, "2"), answer(seen)});
     testing::click(form.Command1);
 
     // Qt's Russian texts keep "OK" in Latin letters; Cancel becomes "Отмена".
     const QStringList okCancel{"OK", "Отмена"};
-    QCOMPARE(user.seen.size(), 4);
-    QCOMPARE(user.seen[0].title, QStringLiteral("Первый вопрос"));
-    QCOMPARE(user.seen[0].text, QStringLiteral("Введи \u0430"));
-    QCOMPARE(user.seen[0].buttons, okCancel);
-    QCOMPARE(user.seen[1].title, QStringLiteral("второй вопрос"));
-    QCOMPARE(user.seen[1].text, QStringLiteral("Введи \u0432"));
-    QCOMPARE(user.seen[2].title, QStringLiteral("третий вопрос"));
-    QCOMPARE(user.seen[2].text, QStringLiteral("Введи \u0441"));
-    QCOMPARE(user.seen[3].title, QStringLiteral("rootcalc"));
-    QCOMPARE(user.seen[3].text, QStringLiteral("дискрименант больше нуля!"));
-    QCOMPARE(user.seen[3].buttons, QStringList{"OK"});
+    QCOMPARE(user.came(), 4);
+    QCOMPARE(seen[0].title, QStringLiteral("Первый вопрос"));
+    QCOMPARE(seen[0].text, QStringLiteral("Введи \u0430"));
+    QCOMPARE(seen[0].buttons, okCancel);
+    QCOMPARE(seen[1].title, QStringLiteral("второй вопрос"));
+    QCOMPARE(seen[1].text, QStringLiteral("Введи \u0432"));
+    QCOMPARE(seen[2].title, QStringLiteral("третий вопрос"));
+    QCOMPARE(seen[2].text, QStringLiteral("Введи \u0441"));
+    QCOMPARE(seen[3].title, QStringLiteral("rootcalc"));
+    QCOMPARE(seen[3].text, QStringLiteral("дискрименант больше нуля!"));
+    QCOMPARE(seen[3].buttons, QStringList{"OK"});
     QCOMPARE(form.Label1->caption(), QStringLiteral("x1=  2"));
 }
 
