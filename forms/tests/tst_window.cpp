@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace forms;
@@ -55,6 +56,8 @@ private slots:
     void frameHidesAndDisablesWhatItHolds();
     void tabOrderAndFirstFocus();
     void captionsReachScreenReaders();
+    void imageBoxesDrawTheirPicture_data();
+    void imageBoxesDrawTheirPicture();
 };
 
 void Window::initTestCase()
@@ -239,6 +242,61 @@ void Window::captionsReachScreenReaders()
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form.control<CommandButton>("Command1"));
     QVERIFY(button);
     QCOMPARE(button->text(QAccessible::Name), "Первый");
+}
+
+
+void Window::imageBoxesDrawTheirPicture_data()
+{
+    QTest::addColumn<bool>("stretch");
+    QTest::newRow("stretched") << true;
+    QTest::newRow("at its own size") << false;
+}
+
+void Window::imageBoxesDrawTheirPicture()
+{
+    QFETCH(bool, stretch);
+    // Four plain quarters: stretched smoothly, the middle of the box blends them.
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(255, 0, 0));
+    picture.setPixel(1, 0, qRgb(0, 255, 0));
+    picture.setPixel(0, 1, qRgb(0, 0, 255));
+    picture.setPixel(1, 1, qRgb(255, 255, 0));
+    QTemporaryDir folder;
+    const QByteArray file = folder.filePath("picture.bmp").toUtf8();
+    QVERIFY(picture.save(QString::fromUtf8(file)));
+    const WindowDescription window{
+        .caption = "Рисунок", .width = 1500, .height = 1500, .backColor = 0x00FFFFFF,
+        .controls = {{.kind = Kind::Image, .name = "Image1", .left = 150, .top = 150, .width = 630,
+                      .height = 630, .borderStyle = FixedSingle, .stretch = stretch, .picture = file.constData()}}};
+    Form form(window);
+    auto *box = form.control<ImageBox>("Image1");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    const qreal ratio = box->devicePixelRatioF();
+    QCOMPARE(box->pictureSize(), QSize(2, 2));
+    QCOMPARE(box->designPicture().toImage().convertToFormat(QImage::Format_RGB32), picture);
+    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect inside = box->contentsRect();
+    const auto pixel = [&](int x, int y) { return QColor(shown.pixel(QPoint(x, y) * ratio)); };
+    if (stretch) {
+        QCOMPARE(box->shownPicture().size(), inside.size() * ratio);
+        QCOMPARE(pixel(inside.left(), inside.top()), QColor(255, 0, 0));
+        QCOMPARE(pixel(inside.right(), inside.bottom()), QColor(255, 255, 0));
+        const QColor middle = pixel(inside.center().x(), inside.center().y());
+        QVERIFY2(middle.red() > 60 && middle.green() > 60 && middle.blue() > 30, qPrintable(middle.name()));
+    } else {
+        QCOMPARE(box->shownPicture().size(), QSize(2, 2));
+        QCOMPARE(pixel(inside.left() + 1, inside.top() + 1), QColor(255, 255, 0));
+        QCOMPARE(pixel(inside.left() + 2, inside.top()), QColor(Qt::white));
+        QCOMPARE(pixel(inside.left(), inside.top() + 1), QColor(0, 0, 255));
+    }
+
+    // A box made larger draws its stored picture again at its new size, not the one it kept.
+    box->resize(box->size() * 2);
+    box->repaint();
+    const QImage again = box->shownPicture().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(again, box->drawn(picture).convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(Window)

@@ -11,12 +11,18 @@ namespace {
 
 QImage pictureOf(ImageBox *image)
 {
-    return image->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    return image->shownPicture().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QImage fileImage(const QString &path)
 {
     return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+// A picture file as the box would show it.
+QImage shownIn(ImageBox *image, const QString &path)
+{
+    return image->drawn(fileImage(path)).convertToFormat(QImage::Format_RGB32);
 }
 
 QString designPicture(const char *name)
@@ -94,7 +100,7 @@ void Board::startState()
     QCOMPARE(form.placementTable, (std::array<qint16, 4>{-1, -1, -1, -1}));
     QVERIFY(form.pressedPieceFileName.isEmpty());
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(pictureOf(form.Image2[i]), fileImage(emptyCellDesignPicture));
+        QCOMPARE(pictureOf(form.Image2[i]), shownIn(form.Image2[i], emptyCellDesignPicture));
         QVERIFY(form.Image3[i]->isVisible());
     }
     QVERIFY(!form.Label2->isVisible());
@@ -216,7 +222,7 @@ void Board::dropPieceOnCell()
     QCOMPARE(form.placementTable, expected);
     QCOMPARE(form.pressedPieceFileName, QString("Ris%1.bmp").arg(piece + 1));
     QVERIFY(!form.Image3[piece]->isVisible());
-    QCOMPARE(pictureOf(form.Image2[cell]), fileImage(QString("Ris%1.bmp").arg(piece + 1)));
+    QCOMPARE(pictureOf(form.Image2[cell]), shownIn(form.Image2[cell], QString("Ris%1.bmp").arg(piece + 1)));
     QCOMPARE(form.Image3[piece]->geometry(), pixelRect(480 + 1440 * piece, 4920, 1215, 1215));
     QVERIFY(board.dialogs.messages.isEmpty());
 }
@@ -230,7 +236,7 @@ void Board::dropOverAFilledCell()
     QCOMPARE(form.placementTable, (std::array<qint16, 4>{-1, 2, -1, -1}));
     QVERIFY(!form.Image3[0]->isVisible());
     QVERIFY(!form.Image3[2]->isVisible());
-    QCOMPARE(pictureOf(form.Image2[1]), fileImage("Ris3.bmp"));
+    QCOMPARE(pictureOf(form.Image2[1]), shownIn(form.Image2[1], "Ris3.bmp"));
 
     // A piece that lies in a cell is hidden; pressing its cell begins no drag.
     testing::drag(form.Image2[1], form.Image2[3]);
@@ -266,7 +272,7 @@ void Board::dropElsewhereChangesNothing()
     QVERIFY(form.Image3[1]->isVisible());
     QCOMPARE(form.pressedPieceFileName, "Ris2.bmp");
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(pictureOf(form.Image2[i]), fileImage(emptyCellDesignPicture));
+        QCOMPARE(pictureOf(form.Image2[i]), shownIn(form.Image2[i], emptyCellDesignPicture));
 }
 
 void Board::otherButtonsOnlyNameThePiece()
@@ -311,7 +317,7 @@ void Board::unreadablePictureLosesNoPiece()
     QCOMPARE(board.dialogs.messages, QStringList{"Не удалось прочитать рисунок из файла «Ris2.bmp»."});
     QVERIFY(form.Image3[1]->isVisible());
     QCOMPARE(form.placementTable, (std::array<qint16, 4>{0, -1, -1, -1}));
-    QCOMPARE(pictureOf(form.Image2[0]), fileImage("Ris1.bmp"));
+    QCOMPARE(pictureOf(form.Image2[0]), shownIn(form.Image2[0], "Ris1.bmp"));
 
     // The program goes on: other pieces still drop.
     board.dropPiece(2, 2);

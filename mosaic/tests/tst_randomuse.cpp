@@ -101,7 +101,7 @@ void RandomUse::checkInvariants(const Form1 &form, int step)
     for (int c = 0; c < 4; ++c) {
         const qint16 entry = form.placementTable[c];
         QVERIFY2(entry >= -1 && entry <= 3, qPrintable(where));
-        const QSize shown = form.Image2[c]->picture().size();
+        const QSize shown = form.Image2[c]->pictureSize();
         if (entry == -1) {
             QVERIFY2(shown == emptyCellSize, qPrintable(where + ": an empty cell shows a piece"));
         } else {
