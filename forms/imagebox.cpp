@@ -1,5 +1,7 @@
 #include "imagebox.h"
 
+#include "picture.h"
+
 #include <QPainter>
 
 namespace forms {
@@ -11,7 +13,10 @@ ImageBox::ImageBox(QWidget *parent, qint16 index, ManualDrag *drag) : DragContro
 void ImageBox::setPicture(const QPixmap &picture)
 {
     showsDesign_ = false;
-    keep(picture.toImage());
+    const QImage image = picture.toImage();
+    pictureSize_ = image.size();
+    keepShown(drawn(image));
+    update();
 }
 
 void ImageBox::setStretch(bool stretch)
@@ -30,32 +35,46 @@ void ImageBox::setDesignPicture(const QString &resource)
 {
     design_ = resource;
     showsDesign_ = true;
-    keep(QImage(resource));
+    keepShown(drawnDesign());
+    update();
 }
 
 QImage ImageBox::drawn(const QImage &picture) const
 {
-    const QSize box = contentsRect().size();
     if (!stretch_)
-        return picture.copy(picture.rect().intersected(QRect(QPoint(), box)));
-    const qreal ratio = devicePixelRatioF();
-    QImage image = picture.scaled(box * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    image.setDevicePixelRatio(ratio);
+        return picture.copy(picture.rect().intersected(QRect(QPoint(), contentsRect().size())));
+    return fitted(reducedPicture(picture, drawnSize()));
+}
+
+QSize ImageBox::drawnSize() const
+{
+    return contentsRect().size() * devicePixelRatioF();
+}
+
+QImage ImageBox::fitted(const QImage &reduced) const
+{
+    QImage image = reduced.scaled(drawnSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(devicePixelRatioF());
     return image;
 }
 
-void ImageBox::keep(const QImage &picture)
+QImage ImageBox::drawnDesign()
 {
-    pictureSize_ = picture.size();
-    make(picture);
-    update();
+    if (!stretch_) {
+        const QImage picture(design_);
+        pictureSize_ = picture.size();
+        return drawn(picture);
+    }
+    const ReducedPicture picture = readReducedPicture(design_, drawnSize());
+    pictureSize_ = picture.fullSize;
+    return fitted(picture.image);
 }
 
-void ImageBox::make(const QImage &picture)
+void ImageBox::keepShown(QImage drawn)
 {
     madeForBox_ = contentsRect().size();
     madeForRatio_ = devicePixelRatioF();
-    shown_ = picture.isNull() ? QPixmap() : QPixmap::fromImage(drawn(picture));
+    shown_ = drawn.isNull() ? QPixmap() : QPixmap::fromImage(std::move(drawn));
 }
 
 void ImageBox::paintEvent(QPaintEvent *)
@@ -66,7 +85,7 @@ void ImageBox::paintEvent(QPaintEvent *)
         return;
     const QRect box = contentsRect();
     if (box.size() != madeForBox_ || devicePixelRatioF() != madeForRatio_)
-        make(showsDesign_ ? QImage(design_) : shown_.toImage());
+        keepShown(showsDesign_ ? drawnDesign() : drawn(shown_.toImage()));
     painter.setClipRect(box);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, stretch_);
     painter.drawPixmap(box.topLeft(), shown_);

@@ -32,8 +32,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void keep(const QImage &picture);
-    void make(const QImage &picture);
+    QSize drawnSize() const;
+    QImage fitted(const QImage &reduced) const;
+    QImage drawnDesign();
+    void keepShown(QImage drawn);
 
     QString design_;
     bool showsDesign_ = false;
