@@ -4,6 +4,9 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <vector>
 
 namespace forms {
@@ -49,6 +52,38 @@ QSize factor(QSize picture, QSize drawnSize)
     return by.width() >= 2 && by.height() >= 2 ? by : QSize(1, 1);
 }
 
+// Lets go of the pages of a picture stored in the program once it has been read; they stay in the
+// executable and come back when it is read again.
+void releasePages(const uchar *start, qint64 size)
+{
+    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr first = (quintptr(start) + page - 1) & ~(page - 1);
+    const quintptr end = (quintptr(start) + quintptr(size)) & ~(page - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void *>(first), end - first, MADV_DONTNEED);
+}
+
+ReducedPicture readReduced(const QByteArray &data, QSize drawnSize)
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
+    // An uncompressed 24-bit bitmap stored bottom up, with its header of 54 bytes or more.
+    if (data.size() >= 54 && data.startsWith("BM") && qFromLittleEndian<quint16>(bytes + 28) == 24
+        && qFromLittleEndian<quint32>(bytes + 30) == 0) {
+        const qint64 offset = qFromLittleEndian<quint32>(bytes + 10);
+        const qint32 width = qFromLittleEndian<qint32>(bytes + 18);
+        const qint32 height = qFromLittleEndian<qint32>(bytes + 22);
+        const qint64 rowSize = (qint64(width) * 3 + 3) & ~3;
+        if (width > 0 && height > 0 && offset + rowSize * height <= data.size()) {
+            const QSize size(width, height);
+            return {averaged(size, 3, factor(size, drawnSize),
+                             [&](int y) { return bytes + offset + rowSize * (height - 1 - y); }),
+                    size};
+        }
+    }
+    const QImage picture = QImage::fromData(data);
+    return {reducedPicture(picture, drawnSize), picture.size()};
+}
+
 } // namespace
 
 std::optional<QPixmap> loadPicture(const QString &fileName)
@@ -75,24 +110,16 @@ ReducedPicture readReducedPicture(const QString &fileName, QSize drawnSize)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray data = file.readAll();
-    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
-    // An uncompressed 24-bit bitmap stored bottom up, with its header of 54 bytes or more.
-    if (data.size() >= 54 && data.startsWith("BM") && qFromLittleEndian<quint16>(bytes + 28) == 24
-        && qFromLittleEndian<quint32>(bytes + 30) == 0) {
-        const qint64 offset = qFromLittleEndian<quint32>(bytes + 10);
-        const qint32 width = qFromLittleEndian<qint32>(bytes + 18);
-        const qint32 height = qFromLittleEndian<qint32>(bytes + 22);
-        const qint64 rowSize = (qint64(width) * 3 + 3) & ~3;
-        if (width > 0 && height > 0 && offset + rowSize * height <= data.size()) {
-            const QSize size(width, height);
-            return {averaged(size, 3, factor(size, drawnSize),
-                             [&](int y) { return bytes + offset + rowSize * (height - 1 - y); }),
-                    size};
+    // A picture stored in the program as it is, uncompressed, is read in place.
+    if (fileName.startsWith(u':')) {
+        if (const uchar *stored = file.map(0, file.size())) {
+            ReducedPicture picture =
+                readReduced(QByteArray::fromRawData(reinterpret_cast<const char *>(stored), file.size()), drawnSize);
+            releasePages(stored, file.size());
+            return picture;
         }
     }
-    const QImage picture = QImage::fromData(data);
-    return {reducedPicture(picture, drawnSize), picture.size()};
+    return readReduced(file.readAll(), drawnSize);
 }
 
 } // namespace forms
