@@ -14,9 +14,9 @@ namespace forms {
 namespace {
 
 // Averages each factor.width() × factor.height() block of a picture whose pixels start with their
-// blue, green and red bytes, `step` bytes apart; row(y) gives the bytes of row y.
-template <typename Row>
-QImage averaged(QSize size, int step, QSize factor, Row row)
+// blue, green and red bytes, Step bytes apart; row(y) gives the bytes of row y.
+template <int Step, typename Row>
+QImage averaged(QSize size, QSize factor, Row row)
 {
     const int kx = factor.width(), ky = factor.height();
     const int width = size.width() / kx, height = size.height() / ky;
@@ -28,12 +28,16 @@ QImage averaged(QSize size, int step, QSize factor, Row row)
         for (int dy = 0; dy < ky; ++dy) {
             const uchar *pixel = row(y * ky + dy);
             for (int x = 0; x < width; ++x) {
-                quint32 *sum = &sums[size_t(x) * 3];
-                for (int dx = 0; dx < kx; ++dx, pixel += step) {
-                    sum[0] += pixel[0];
-                    sum[1] += pixel[1];
-                    sum[2] += pixel[2];
+                quint32 blue = 0, green = 0, red = 0;
+                for (int dx = 0; dx < kx; ++dx, pixel += Step) {
+                    blue += pixel[0];
+                    green += pixel[1];
+                    red += pixel[2];
                 }
+                quint32 *sum = &sums[size_t(x) * 3];
+                sum[0] += blue;
+                sum[1] += green;
+                sum[2] += red;
             }
         }
         auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
@@ -75,7 +79,7 @@ ReducedPicture readReduced(const QByteArray &data, QSize drawnSize)
         const qint64 rowSize = (qint64(width) * 3 + 3) & ~3;
         if (width > 0 && height > 0 && offset + rowSize * height <= data.size()) {
             const QSize size(width, height);
-            return {averaged(size, 3, factor(size, drawnSize),
+            return {averaged<3>(size, factor(size, drawnSize),
                              [&](int y) { return bytes + offset + rowSize * (height - 1 - y); }),
                     size};
         }
@@ -102,7 +106,7 @@ QImage reducedPicture(const QImage &picture, QSize drawnSize)
     const QSize by = factor(pixels.size(), drawnSize);
     if (by == QSize(1, 1))
         return pixels;
-    return averaged(pixels.size(), 4, by, [&](int y) { return pixels.constScanLine(y); });
+    return averaged<4>(pixels.size(), by, [&](int y) { return pixels.constScanLine(y); });
 }
 
 ReducedPicture readReducedPicture(const QString &fileName, QSize drawnSize)
