@@ -28,7 +28,8 @@ void ImageBox::setStretch(bool stretch)
 
 QPixmap ImageBox::designPicture() const
 {
-    return design_.isEmpty() ? QPixmap() : QPixmap(design_);
+    // Read past Qt's pixmap cache, which would keep it.
+    return design_.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage(design_));
 }
 
 void ImageBox::setDesignPicture(const QString &resource)
