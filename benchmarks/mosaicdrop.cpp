@@ -32,13 +32,15 @@ int main(int argc, char **argv)
     bench::showAndPaint(&form);
     form.pressedPieceFileName = QStringLiteral("Ris1.bmp");
 
-    // The same four cells as plain labels that stretch their pictures, filled with Qt directly.
+    // The same four cells as plain labels that stretch their pictures inside a border, filled with
+    // Qt directly.
     QWidget window;
     window.resize(form.size());
     QList<QLabel *> cells;
     for (forms::ImageBox *cell : form.Image2) {
         auto *label = new QLabel(&window);
         label->setGeometry(cell->geometry());
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setScaledContents(true);
         cells << label;
     }

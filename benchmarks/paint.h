@@ -26,14 +26,4 @@ inline void showAndPaint(QWidget *window)
     window->removeEventFilter(&paint);
 }
 
-// A bare Qt window of the given size with as many plain child widgets, for a baseline.
-inline QWidget *bareWindow(QSize size, int children)
-{
-    auto *window = new QWidget;
-    window->resize(size);
-    for (int i = 0; i < children; ++i)
-        (new QWidget(window))->setGeometry(10 + i, 10 + i, 40, 20);
-    return window;
-}
-
 } // namespace bench

@@ -1,37 +1,36 @@
 #!/usr/bin/env bash
 # Runs every benchmark once and prints each measurement beside its baseline as a ratio of medians.
+# The whole-process ones run on a private Xvfb display, which ends with this script.
 # Usage: run.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
-export QT_QPA_PLATFORM=offscreen
 
-echo "Time, median of repeated runs:"
+echo "In the process (offscreen), median of repeated runs, against the same window in plain Qt:"
 for program in mosaic lineup rootcalc relay; do
-    "$build/benchmarks/startup_$program"
+    QT_QPA_PLATFORM=offscreen "$build/benchmarks/startup_$program"
 done
-(cd "$build/mosaic" && "$build/benchmarks/mosaicdrop")
+(cd "$build/mosaic" && QT_QPA_PLATFORM=offscreen "$build/benchmarks/mosaicdrop")
 
-# Peak resident memory of a process once its window is up, median of five starts.
-peak_kib() { # folder command...
-    local folder=$1 runs=() pid
-    shift
-    for _ in 1 2 3 4 5; do
-        (cd "$folder" && exec "$@") >/dev/null 2>&1 &
-        pid=$!
-        sleep 1.5
-        runs+=("$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")")
-        kill "$pid"
-        wait "$pid" 2>/dev/null || true
-    done
-    printf '%s\n' "${runs[@]}" | sort -n | sed -n 3p
-}
+x_dir=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/log" &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$x_dir"' EXIT
+for _ in $(seq 100); do
+    [ -s "$x_dir/display" ] && break
+    sleep 0.1
+done
+[ -s "$x_dir/display" ] || { echo "Xvfb did not start: $(cat "$x_dir/log")" >&2; exit 1; }
+display=$(cat "$x_dir/display")
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 
-echo "Peak memory, median of five starts:"
-# Inner sizes in pixels and control counts of each start-up window, for its bare counterpart.
+echo "Whole process on X, median of 15 starts, against a bare Qt program with as many widgets:"
+# Inner sizes in pixels and widget counts of each start-up window, and the fonts it uses beside
+# the default, for its bare counterpart.
 declare -A window=([mosaic]="697 440 15" [lineup]="602 376 20" [rootcalc]="312 206 3" [relay]="312 206 2")
+declare -A fonts=([mosaic]="Courier:26:bold,MS Sans Serif:11:bold,MS Sans Serif:13:bold"
+                  [lineup]="MS Sans Serif:16:bold,MS Sans Serif:13:bold" [rootcalc]="" [relay]="")
 for program in mosaic lineup rootcalc relay; do
-    measured=$(peak_kib "$build/$program" "./$program")
-    baseline=$(peak_kib "$build" "$build/benchmarks/barewindow" ${window[$program]})
-    awk -v p="$program" -v m="$measured" -v b="$baseline" \
-        'BEGIN { printf "%-34s %12d KiB baseline %12d KiB ratio %.2f\n", p " peak memory", m, b, m / b }'
+    # shellcheck disable=SC2086 # the window's size and count are three arguments
+    "$build/benchmarks/windowstart" "$program" 15 "$build/$program" "./$program" \
+        -- "$build" "$build/benchmarks/barewindow" ${window[$program]} "${fonts[$program]}"
 done

@@ -1,11 +1,14 @@
 // The start-up window of one program, from its creation until it is exposed and painted, against
-// a bare Qt window of the same size with as many plain child widgets. Built once a program.
+// the same window written in plain Qt, so that the ratio is what the layer adds. Built once a
+// program.
 #include "form1.h"
 #include "measure.h"
 #include "paint.h"
+#include "plainwindows.h"
 #include "program.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 
 int main(int argc, char **argv)
 {
@@ -13,21 +16,18 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     forms::Program::setUp(PROGRAM_NAME);
 
-    // The bare window copies the size and the number of widgets of the program's own.
-    QWidget *sample = CREATE_STARTUP_WINDOW;
-    const QSize size = sample->size();
-    const int children = int(sample->findChildren<QWidget *>().size());
-    delete sample;
-
     const bench::Medians medians = bench::inTurns(
         31,
         [] {
+            // Each start reads its pictures as a new process would, not from Qt's cache.
+            QPixmapCache::clear();
             QWidget *window = CREATE_STARTUP_WINDOW;
             bench::showAndPaint(window);
             delete window;
         },
-        [&] {
-            QWidget *window = bench::bareWindow(size, children);
+        [] {
+            QPixmapCache::clear();
+            QWidget *window = PLAIN_WINDOW;
             bench::showAndPaint(window);
             delete window;
         });

@@ -3,8 +3,6 @@
 #include "colour.h"
 #include "twips.h"
 
-#include <QPixmap>
-
 #include <algorithm>
 
 namespace forms {
@@ -96,8 +94,6 @@ QObject *Form::build(const ControlDescription &row)
         auto *image = new ImageBox(container, row.index, &drag_);
         setBorder(image, row.borderStyle);
         image->setStretch(row.stretch);
-        if (row.picture)
-            image->setPicture(QPixmap(QString::fromUtf8(row.picture)));
         widget = image;
         break;
     }
@@ -119,6 +115,9 @@ QObject *Form::build(const ControlDescription &row)
     widget->setToolTip(QString::fromUtf8(row.toolTip));
     widget->setEnabled(row.enabled);
     widget->setVisible(row.visible);
+    // Once placed, so that the picture is kept at the size it is drawn.
+    if (auto *image = qobject_cast<ImageBox *>(widget); image && row.picture)
+        image->setDesignPicture(QString::fromUtf8(row.picture));
     return widget;
 }
 

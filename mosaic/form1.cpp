@@ -80,7 +80,7 @@ void Form1::Image2_DragDrop(qint16 Index, QWidget *Source, float, float)
 void Form1::Image2_DblClick(qint16 Index)
 {
     bool unreadable = false;
-    Image2[Index]->setPicture(emptyCellPicture(unreadable));
+    Image2[Index]->setPicture(emptyCellPicture(Index, unreadable));
     const qint16 piece = placementTable[Index];
     placementTable[Index] = -1;
     if (piece != -1)
@@ -95,7 +95,7 @@ void Form1::Command3_Click()
     bool unreadable = false;
     for (qint16 i = 0; i <= 3; ++i) {
         Image3[i]->setVisible(true);
-        Image2[i]->setPicture(emptyCellPicture(unreadable));
+        Image2[i]->setPicture(emptyCellPicture(i, unreadable));
         placementTable[i] = -1;
     }
     Label1->setCaption(QStringLiteral("Собери картинку"));
@@ -126,14 +126,14 @@ void Form1::Timer1_Timer()
     Label2->setVisible(false);
 }
 
-QPixmap Form1::emptyCellPicture(bool &unreadable)
+QPixmap Form1::emptyCellPicture(qint16 cell, bool &unreadable)
 {
-    // Where the file can't be read, the window's own empty-cell picture stands in, so that an
-    // emptied cell always looks empty.
+    // Where the file can't be read, the cell's own design picture stands in, so that an emptied
+    // cell always looks empty.
     if (auto picture = loadPicture(emptyCellFile))
         return *picture;
     unreadable = true;
-    return QPixmap(QString::fromUtf8(emptyCellDesignPicture));
+    return Image2[cell]->designPicture();
 }
 
 void Form1::reportUnreadable(const QString &fileName)

@@ -38,6 +38,6 @@ private:
     void Command4_Click();
     void Timer1_Timer();
 
-    QPixmap emptyCellPicture(bool &unreadable);
+    QPixmap emptyCellPicture(qint16 cell, bool &unreadable);
     void reportUnreadable(const QString &fileName);
 };

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace forms;
@@ -56,6 +57,8 @@ private slots:
     void frameHidesAndDisablesWhatItHolds();
     void tabOrderAndFirstFocus();
     void captionsReachScreenReaders();
+    void imageBoxesDrawTheirPicture_data();
+    void imageBoxesDrawTheirPicture();
 };
 
 void Window::initTestCase()
@@ -237,6 +240,75 @@ void Window::captionsReachScreenReaders()
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form.control<CommandButton>("Command1"));
     QVERIFY(button);
     QCOMPARE(button->text(QAccessible::Name), "Первый");
+}
+
+
+void Window::imageBoxesDrawTheirPicture_data()
+{
+    QTest::addColumn<bool>("stretch");
+    QTest::addColumn<int>("side");
+    QTest::newRow("stretched up") << true << 2;
+    QTest::newRow("stretched down") << true << 100;
+    QTest::newRow("at its own size") << false << 100;
+}
+
+void Window::imageBoxesDrawTheirPicture()
+{
+    QFETCH(bool, stretch);
+    QFETCH(int, side);
+    // Four quarters of plain colours, roughened so that averaging blocks of pixels shows. The box
+    // holds 40 × 40 pixels: a larger picture is brought down by whole factors first, and a tiny
+    // one stretched smoothly blends its quarters in the middle.
+    const QRgb quarters[2][2] = {{qRgb(255, 0, 0), qRgb(0, 255, 0)}, {qRgb(0, 0, 255), qRgb(255, 255, 0)}};
+    QImage picture(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            picture.setPixel(x, y, quarters[2 * y / side][2 * x / side] ^ ((x * 7 + y * 13) % 16 * 0x010101));
+    }
+    QTemporaryDir folder;
+    const QByteArray file = folder.filePath("picture.bmp").toUtf8();
+    QVERIFY(picture.save(QString::fromUtf8(file)));
+    const WindowDescription window{
+        .caption = "Рисунок", .width = 1500, .height = 1500, .backColor = 0x00FFFFFF,
+        .controls = {{.kind = Kind::Image, .name = "Image1", .left = 150, .top = 150, .width = 630,
+                      .height = 630, .borderStyle = FixedSingle, .stretch = stretch, .picture = file.constData()}}};
+    Form form(window);
+    auto *box = form.control<ImageBox>("Image1");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    const qreal ratio = box->devicePixelRatioF();
+    QCOMPARE(box->pictureSize(), QSize(side, side));
+    QCOMPARE(box->designPicture().toImage().convertToFormat(QImage::Format_RGB32), picture);
+    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect inside = box->contentsRect();
+    const auto near = [&](int x, int y, QColor expected) {
+        const QColor seen(shown.pixel(QPoint(x, y) * ratio));
+        return qAbs(seen.red() - expected.red()) < 24 && qAbs(seen.green() - expected.green()) < 24
+            && qAbs(seen.blue() - expected.blue()) < 24;
+    };
+    if (stretch) {
+        QCOMPARE(box->shownPicture().size(), inside.size() * ratio);
+        // Read from its file as it is drawn, the picture comes out as the box draws one it is given.
+        QCOMPARE(box->shownPicture().toImage().convertToFormat(QImage::Format_RGB32),
+                 box->drawn(picture).convertToFormat(QImage::Format_RGB32));
+        QVERIFY(near(inside.left(), inside.top(), Qt::red));
+        QVERIFY(near(inside.right(), inside.bottom(), Qt::yellow));
+        QVERIFY(near(inside.right(), inside.top(), Qt::green));
+        const QColor middle(shown.pixel(inside.center() * ratio));
+        if (side == 2)
+            QVERIFY2(middle.red() > 60 && middle.green() > 60 && middle.blue() > 30, qPrintable(middle.name()));
+    } else {
+        QCOMPARE(box->shownPicture().size(), inside.size());
+        QCOMPARE(QColor(shown.pixel((inside.topLeft() + QPoint(3, 5)) * ratio)), QColor(picture.pixel(3, 5)));
+        QVERIFY(near(inside.right(), inside.bottom(), Qt::red));
+    }
+
+    // A box made larger draws its stored picture again at its new size, not the one it kept.
+    box->resize(box->size() * 2);
+    box->repaint();
+    const QImage again = box->shownPicture().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(again, box->drawn(picture).convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(Window)

@@ -11,6 +11,7 @@
 using namespace forms;
 using testing::fileImage;
 using testing::pictureOf;
+using testing::shownIn;
 
 namespace {
 
@@ -102,7 +103,7 @@ void Board::startState()
     // The tests' own Ris5.bmp differs from the design picture, which the cells show until emptied.
     QVERIFY(fileImage("Ris5.bmp") != fileImage(emptyCellDesignPicture));
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(pictureOf(form.Image2[i]), fileImage(emptyCellDesignPicture));
+        QCOMPARE(pictureOf(form.Image2[i]), shownIn(form.Image2[i], emptyCellDesignPicture));
         QVERIFY(form.Image3[i]->isVisible());
     }
     QVERIFY(!form.Label2->isVisible());
@@ -120,7 +121,7 @@ void Board::startsWithoutThePictureFiles()
     BoardFixture board(BoardFixture::withoutPictureFiles);
     Form1 &form = *board.form;
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(pictureOf(form.Image2[i]), fileImage(emptyCellDesignPicture));
+        QCOMPARE(pictureOf(form.Image2[i]), shownIn(form.Image2[i], emptyCellDesignPicture));
     QCOMPARE(board.check(), "Попробуй еще раз!!!Верных ответов - 0");
     testing::click(form.Command4);
     QVERIFY(form.Label2->isVisible());
@@ -243,7 +244,7 @@ void Board::dropPieceOnCell()
     QCOMPARE(form.placementTable, expected);
     QCOMPARE(form.pressedPieceFileName, QString("Ris%1.bmp").arg(piece + 1));
     QVERIFY(!form.Image3[piece]->isVisible());
-    QCOMPARE(pictureOf(form.Image2[cell]), fileImage(QString("Ris%1.bmp").arg(piece + 1)));
+    QCOMPARE(pictureOf(form.Image2[cell]), shownIn(form.Image2[cell], QString("Ris%1.bmp").arg(piece + 1)));
     QCOMPARE(form.Image3[piece]->geometry(), pixelRect(480 + 1440 * piece, 4920, 1215, 1215));
     QVERIFY(board.dialogs.messages.isEmpty());
 }
@@ -257,7 +258,7 @@ void Board::dropOverAFilledCell()
     QCOMPARE(form.placementTable, (std::array<qint16, 4>{-1, 2, -1, -1}));
     QVERIFY(!form.Image3[0]->isVisible());
     QVERIFY(!form.Image3[2]->isVisible());
-    QCOMPARE(pictureOf(form.Image2[1]), fileImage("Ris3.bmp"));
+    QCOMPARE(pictureOf(form.Image2[1]), shownIn(form.Image2[1], "Ris3.bmp"));
 
     // A piece that lies in a cell is hidden; pressing its cell begins no drag.
     testing::drag(form.Image2[1], form.Image2[3]);
@@ -303,7 +304,7 @@ void Board::dropElsewhereChangesNothing()
     QVERIFY(form.Image3[1]->isVisible());
     QCOMPARE(form.pressedPieceFileName, "Ris2.bmp");
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(pictureOf(form.Image2[i]), fileImage(emptyCellDesignPicture));
+        QCOMPARE(pictureOf(form.Image2[i]), shownIn(form.Image2[i], emptyCellDesignPicture));
 }
 
 void Board::otherButtonsOnlyNameThePiece()
@@ -348,7 +349,7 @@ void Board::unreadablePictureLosesNoPiece()
     QCOMPARE(board.dialogs.messages, QStringList{"Не удалось прочитать рисунок из файла «Ris2.bmp»."});
     QVERIFY(form.Image3[1]->isVisible());
     QCOMPARE(form.placementTable, (std::array<qint16, 4>{0, -1, -1, -1}));
-    QCOMPARE(pictureOf(form.Image2[0]), fileImage("Ris1.bmp"));
+    QCOMPARE(pictureOf(form.Image2[0]), shownIn(form.Image2[0], "Ris1.bmp"));
 
     // The program goes on: other pieces still drop.
     board.dropPiece(2, 2);

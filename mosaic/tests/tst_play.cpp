@@ -8,6 +8,7 @@
 using namespace forms;
 using testing::fileImage;
 using testing::pictureOf;
+using testing::shownIn;
 
 namespace {
 
@@ -143,7 +144,7 @@ void Play::doubleClickSendsThePieceBack()
         QCOMPARE(form.placementTable[i], entries[i]);
         QCOMPARE(form.Image3[i]->isVisible(), !hiddenPieces.contains(i));
     }
-    QCOMPARE(pictureOf(form.Image2[cell]), fileImage("Ris5.bmp"));
+    QCOMPARE(pictureOf(form.Image2[cell]), shownIn(form.Image2[cell], "Ris5.bmp"));
     QVERIFY(board.dialogs.messages.isEmpty());
 }
 
@@ -188,7 +189,7 @@ void Play::reset()
     QCOMPARE(form.placementTable, (std::array<qint16, 4>{-1, -1, -1, -1}));
     for (int i = 0; i < 4; ++i) {
         QVERIFY(form.Image3[i]->isVisible());
-        QCOMPARE(pictureOf(form.Image2[i]), fileImage("Ris5.bmp"));
+        QCOMPARE(pictureOf(form.Image2[i]), shownIn(form.Image2[i], "Ris5.bmp"));
     }
     QVERIFY(!form.Label2->isVisible());
     QCOMPARE(form.Label2->caption(), help ? helpText : "Label1");
@@ -310,11 +311,10 @@ void Play::unreadableEmptyCellPicture()
     const std::array<qint16, 4> entries = reset ? std::array<qint16, 4>{-1, -1, -1, -1}
                                                 : std::array<qint16, 4>{0, -1, -1, 3};
     QCOMPARE(form.placementTable, entries);
-    const QImage empty = fileImage(emptyCellDesignPicture);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(form.Image3[i]->isVisible(), reset || i == 1 || i == 2);
         if (entries[i] == -1)
-            QCOMPARE(pictureOf(form.Image2[i]), empty);
+            QCOMPARE(pictureOf(form.Image2[i]), shownIn(form.Image2[i], emptyCellDesignPicture));
     }
     if (reset)
         QCOMPARE(form.Label1->caption(), "Собери картинку");

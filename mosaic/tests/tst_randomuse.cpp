@@ -96,8 +96,9 @@ void RandomUse::act(BoardFixture &board, int action)
 
 void RandomUse::checkInvariants(const Form1 &form, int step)
 {
-    static const QImage emptyCellDesign = testing::fileImage(emptyCellDesignPicture);
-    static const QImage emptyCellFile = BoardFixture::emptyCellOfTheTests();
+    // Every cell has one size, so the empty-cell pictures look alike in each.
+    static const QImage emptyCellDesign = testing::shownIn(form.Image2[0], emptyCellDesignPicture);
+    static const QImage emptyCellFile = testing::shownIn(form.Image2[0], BoardFixture::emptyCellOfTheTests());
     const QString where = QString("after action %1").arg(step);
     for (int c = 0; c < 4; ++c) {
         const qint16 entry = form.placementTable[c];
@@ -108,7 +109,7 @@ void RandomUse::checkInvariants(const Form1 &form, int step)
                      qPrintable(where + ": an empty cell shows a piece"));
         } else {
             QVERIFY2(!form.Image3[entry]->isVisible(), qPrintable(where + ": a piece in a cell is also in the row"));
-            QVERIFY2(shown.size() == pieceSizes[entry],
+            QVERIFY2(form.Image2[c]->pictureSize() == pieceSizes[entry],
                      qPrintable(where + ": a cell shows another piece than its entry"));
             for (int other = c + 1; other < 4; ++other)
                 QVERIFY2(form.placementTable[other] != entry, qPrintable(where + ": one piece in two cells"));
