@@ -3,29 +3,36 @@
 source "$XSESSION"
 program=$1
 
+# Places in pixels: twips / 15. Buttons at top 4920, 97 x 33; slot k at 600 + 600, 1320 + 240 +
+# 600 (k - 1) inside the frame (185 x 33); the words at 5520, 1680 + 600 k (121 x 25), "счёты"
+# k = 1 and "абак" k = 3; the count Label6 at 7440, 4080 (57 x 41).
+slot_x=$(((600 + 600) / 15))
+slot_y() { echo $(((1320 + 240 + 600 * ($1 - 1)) / 15)); }
+word_x=$((5520 / 15 + 60))
+word_y() { echo $(((1680 + 600 * $1) / 15 + 12)); }
+count_x=$((7440 / 15)) count_y=$((4080 / 15))
+
+slot_is_filled() { region_differs "$window" $((slot_x + 2)) $(($(slot_y "$1") + 2)) 181 29 "$empty_slot"; }
+
 start_x
 start_program "$program"
-window=$(window_named Form1)
-settle
+find_window window Form1
 
-# Places in pixels: twips / 15. Buttons at top 4920, 97 x 33; slot 1 at 600 + 600, 1320 + 240 inside
-# the frame (185 x 33); "абак" at 5520, 3480 (121 x 25); the count Label6 at 7440, 4080 (57 x 41).
-slot1_x=$(((600 + 600) / 15)) slot1_y=$(((1320 + 240) / 15))
-count_x=$((7440 / 15)) count_y=$((4080 / 15))
-background=$(pixel_at "$window" 5 5)
-
-[ "$(pixel_at "$window" $((count_x + 1)) $((count_y + 20)))" = "$background" ] || fail "the count shows before a check"
+wait_for "the words are not shown in light yellow" pixel_is "$window" $((word_x + 40)) "$(word_y 3)" "#FFFFC0"
+pixel_at "$window" 5 5
+background=$pixel
+check "the count shows before a check" pixel_is "$window" $((count_x + 1)) $((count_y + 20)) "$background"
 
 click_at "$window" $((480 / 15 + 48)) $((4920 / 15 + 16))
-[ "$(pixel_at "$window" $((slot1_x + 90)) $((slot1_y + 16)))" = "#FFFFC0" ] || fail "slot 1 is not shown after Пуск"
-empty_slot=$(region_print "$window" $((slot1_x + 2)) $((slot1_y + 2)) 181 29)
+wait_for "slot 1 is not shown after Пуск" pixel_is "$window" $((slot_x + 90)) $(($(slot_y 1) + 16)) "#FFFFC0"
+region_print "$window" $((slot_x + 2)) $(($(slot_y 1) + 2)) 181 29
+empty_slot=$print
 
-drag_between "$window" $((5520 / 15 + 60)) $((3480 / 15 + 12)) $((slot1_x + 92)) $((slot1_y + 16))
-[ "$(region_print "$window" $((slot1_x + 2)) $((slot1_y + 2)) 181 29)" != "$empty_slot" ] ||
-    fail "slot 1 still looks empty after the drop"
+drag_between "$window" $word_x "$(word_y 3)" $((slot_x + 92)) $(($(slot_y 1) + 16))
+wait_for "slot 1 still looks empty after the drop" slot_is_filled 1
 
 click_at "$window" $((4560 / 15 + 48)) $((4920 / 15 + 16))
-[ "$(pixel_at "$window" $count_x $((count_y + 20)))" = "#800000" ] || fail "the count is not shown after Проверка"
+wait_for "the count is not shown after Проверка" pixel_is "$window" $count_x $((count_y + 20)) "#800000"
 
 click_at "$window" $((6600 / 15 + 48)) $((4920 / 15 + 16))
 expect_exit_status 0

@@ -13,31 +13,36 @@ button() { # left top: the middle of the button there
     echo $(($1 / 15 + 48)) $(($2 / 15 + 12))
 }
 
+cell_is_empty() { pixel_is "$window" "$(cell_x "$1")" "$(cell_y "$1")" "$navy"; }
+cell_is_filled() { pixel_is_not "$window" "$(cell_x "$1")" "$(cell_y "$1")" "$navy"; }
+piece_is_hidden() { pixel_is "$window" "$(piece_x "$1")" $piece_y "$white"; }
+piece_is_shown() { pixel_is_not "$window" "$(piece_x "$1")" $piece_y "$white"; }
+
 start_x
 start_program "$program"
-window=$(window_named Form1)
-settle
+find_window window Form1
 
-[ "$(pixel_at "$window" "$(cell_x 0)" "$(cell_y 0)")" = "$navy" ] || fail "cell 0 does not start empty (navy)"
-title_before=$(region_print "$window" 16 8 681 41)
+wait_for "cell 0 does not start empty (navy)" cell_is_empty 0
+region_print "$window" 16 8 681 41
+title_before=$print
 
 for k in 0 1 2 3; do
     drag_between "$window" "$(piece_x $k)" $piece_y "$(cell_x $k)" "$(cell_y $k)"
-    [ "$(pixel_at "$window" "$(cell_x $k)" "$(cell_y $k)")" != "$navy" ] || fail "cell $k still looks empty after the drop"
-    [ "$(pixel_at "$window" "$(piece_x $k)" $piece_y)" = "$white" ] || fail "piece $k is still in the row"
+    wait_for "cell $k still looks empty after the drop" cell_is_filled $k
+    wait_for "piece $k is still in the row" piece_is_hidden $k
 done
 
 click_at "$window" $(button 6360 5760)
-[ "$(region_print "$window" 16 8 681 41)" != "$title_before" ] || fail "the title shows no verdict after the check"
+wait_for "the title shows no verdict after the check" region_differs "$window" 16 8 681 41 "$title_before"
 
 double_click_at "$window" "$(cell_x 2)" "$(cell_y 2)"
-[ "$(pixel_at "$window" "$(cell_x 2)" "$(cell_y 2)")" = "$navy" ] || fail "cell 2 is not empty after the double click"
-[ "$(pixel_at "$window" "$(piece_x 2)" $piece_y)" != "$white" ] || fail "piece 2 is not back in the row"
+wait_for "cell 2 is not empty after the double click" cell_is_empty 2
+wait_for "piece 2 is not back in the row" piece_is_shown 2
 
 click_at "$window" $(button 8160 5160)
 for k in 0 1 2 3; do
-    [ "$(pixel_at "$window" "$(cell_x $k)" "$(cell_y $k)")" = "$navy" ] || fail "cell $k is not empty after the reset"
-    [ "$(pixel_at "$window" "$(piece_x $k)" $piece_y)" != "$white" ] || fail "piece $k is not back after the reset"
+    wait_for "cell $k is not empty after the reset" cell_is_empty $k
+    wait_for "piece $k is not back after the reset" piece_is_shown $k
 done
 
 click_at "$window" $(button 8160 5760)
