@@ -1,12 +1,19 @@
-# rootcalc as a user works it, under Xvfb with real X input. First run: "x1", then 1, -3, 2 typed
-# into the three boxes; "дискрименант больше нуля!" is closed and the root shows in Label1.
-# Second run: 1, 0, 1; closing "дискрименант меньше нуля!" ends the program with status 0.
+# rootcalc as a user works it, under Xvfb with real X input. First run: passes through "x1" with
+# the answers typed into the three boxes: 1, 0, 0 shows the root with no message; 1, -3, 2 shows
+# "дискрименант больше нуля!" and then the root; 1e-400 reads as 0 for b and c, and as a it gets
+# the message that 0 gets; 3.5e38 as a gets the message that 1e39 gets, while 3.4028235E+38, the
+# largest single, is taken. Second run: 1, 0, 1; closing "дискрименант меньше нуля!" ends the
+# program with status 0.
 source "$XSESSION"
 program=$1
 main_title="решение квадратных уравнений"
 
 # The screen under Label1 (360, 1920; 4095 x 615 twips).
 label_picture() { region_print "$window" $((360 / 15)) $((1920 / 15)) $((4095 / 15)) $((615 / 15)); }
+label_shows() { # print
+    label_picture
+    [ "$print" = "$1" ]
+}
 label_changed() { # print
     label_picture
     [ "$print" != "$1" ]
@@ -44,9 +51,42 @@ answer_pass() { # answer...
     done
 }
 
+# Every message box is titled rootcalc, so what one says is told by its picture, once it no longer
+# changes after it took the focus.
+box_picture() {
+    local geometry WINDOW X Y WIDTH HEIGHT SCREEN
+    geometry=$(xdotool getwindowgeometry --shell "$box" 2>&1) || fail "no geometry for the message box: $geometry"
+    eval "$geometry"
+    region_print "$box" 0 0 "$WIDTH" "$HEIGHT"
+}
+box_shows() { # print
+    box_picture
+    [ "$print" = "$1" ]
+}
+box_settled() {
+    local before
+    box_picture
+    before=$print
+    sleep 0.1
+    box_shows "$before"
+}
 open_message() {
     find_window box rootcalc
     x_input windowfocus --sync "$box"
+    wait_drawn "$box"
+}
+# Keeps in $print the picture of the message box that is open, for the boxes that follow.
+close_new_message() {
+    open_message
+    wait_for "the message box did not settle" box_settled
+    press_key Return
+    window_gone rootcalc
+}
+close_message() { # print what
+    open_message
+    wait_for "the message box does not show $2" box_shows "$1"
+    press_key Return
+    window_gone rootcalc
 }
 
 start_x
@@ -57,11 +97,42 @@ wait_drawn "$window"
 label_picture
 empty_label=$print
 
+answer_pass 1 0 0
+wait_for "Label1 shows no root after 1, 0, 0" without_message label_changed "$empty_label"
+label_picture
+zero_root=$print
+
 answer_pass 1 -3 2
-open_message
-press_key Return
-window_gone rootcalc
-wait_for "Label1 shows no root after the pass" label_changed "$empty_label"
+close_new_message
+greater_than_zero=$print
+wait_for "Label1 does not show the new root after 1, -3, 2" label_changed "$zero_root"
+label_picture
+root_of_two=$print
+still_running
+
+answer_pass 1 1e-400 0
+wait_for "Label1 does not show the root 0 after 1, 1e-400, 0" without_message label_shows "$zero_root"
+answer_pass 1 -2 1e-400
+close_message "$greater_than_zero" "\"дискрименант больше нуля!\" after 1, -2, 1e-400"
+wait_for "Label1 does not show the root 2 after 1, -2, 1e-400" label_shows "$root_of_two"
+
+answer_pass 0
+close_new_message
+a_is_zero=$print
+answer_pass 1e-400
+close_message "$a_is_zero" "the message on a = 0 after a = 1e-400"
+
+answer_pass 1e39
+close_new_message
+a_too_large=$print
+answer_pass 3.5e38
+close_message "$a_too_large" "the message on a too large after a = 3.5e38"
+
+answer_pass 3.4028235E+38
+focus_box "второй вопрос"
+press_key Escape
+window_gone "второй вопрос"
+
 still_running
 close_window "$window"
 expect_exit_status 0
