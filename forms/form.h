@@ -5,7 +5,8 @@
 // from Form, which builds the controls from that table: command buttons, labels and image boxes
 // (DragControl, with MouseDown, DblClick and DragDrop), frames and timers. Form also owns the
 // window's ManualDrag and binds handlers so that each runs through Program, which ends the program
-// at once on End(). Dialogs, picture files and number text have headers of their own.
+// at once on End(). Dialogs, picture files, number text and the one object of a window class
+// have headers of their own.
 
 #include "description.h"
 #include "imagebox.h"

@@ -38,8 +38,8 @@ ManualDrag::ManualDrag(QWidget *window)
 
 void ManualDrag::begin(DragControl *source, QPoint pressPoint)
 {
-    if (active())
-        return;
+    // A drag still armed here lost its release somewhere else; the new press stands for itself.
+    end();
     source_ = source;
     pressPoint_ = pressPoint;
     outline_->resize(source->size());
@@ -54,12 +54,15 @@ bool ManualDrag::eventFilter(QObject *watched, QEvent *event)
     // Mouse events reach the window first and then the widget; follow them once, at the widget.
     if (!watched->isWidgetType())
         return false;
-    if (event->type() == QEvent::MouseMove) {
+    if (watched == window_ && (event->type() == QEvent::Hide || event->type() == QEvent::WindowDeactivate)) {
+        // The release may now go to another window, or nowhere: the drag ends with no drop.
+        end();
+    } else if (event->type() == QEvent::MouseMove) {
         follow(static_cast<QMouseEvent *>(event)->globalPosition());
     } else if (event->type() == QEvent::MouseButtonRelease) {
-        // The drag ends when the last button held goes up.
+        // The drag is the left button's: other buttons go up and down under it and change nothing.
         auto *release = static_cast<QMouseEvent *>(event);
-        if (release->buttons() == Qt::NoButton)
+        if (release->button() == Qt::LeftButton)
             finish(release->globalPosition());
     }
     return false;
@@ -74,10 +77,8 @@ void ManualDrag::follow(QPointF globalPoint)
 
 void ManualDrag::finish(QPointF globalPoint)
 {
-    qApp->removeEventFilter(this);
-    outline_->hide();
     QPointer<DragControl> source = source_;
-    source_.clear();
+    end();
 
     const QPoint windowPoint = window_->mapFromGlobal(globalPoint.toPoint());
     QPointer<DragControl> target = targetAt(windowPoint);
@@ -90,6 +91,13 @@ void ManualDrag::finish(QPointF globalPoint)
                 target->raiseDragDrop(source, targetPoint);
         },
         Qt::QueuedConnection);
+}
+
+void ManualDrag::end()
+{
+    qApp->removeEventFilter(this);
+    outline_->hide();
+    source_.clear();
 }
 
 DragControl *ManualDrag::targetAt(QPoint windowPoint) const

@@ -9,9 +9,11 @@ namespace forms {
 class DragControl;
 
 // A manual drag, owned by its window: begun by a MouseDown handler, tracked while the left button
-// is held, with an outline of the dragged control following the pointer. On release it hit-tests
-// the release point and, over another control that handles DragDrop and is shown and enabled,
-// raises that control's DragDrop as an event of its own. The dragged control never moves.
+// is held, with an outline of the dragged control following the pointer. When the left button goes
+// up it hit-tests the release point and, over another control that handles DragDrop and is shown
+// and enabled, raises that control's DragDrop as an event of its own. The dragged control never
+// moves. A drag whose window is hidden or deactivated ends with no drop, and so does one that a
+// new drag replaces.
 class ManualDrag : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +28,7 @@ protected:
 private:
     void follow(QPointF globalPoint);
     void finish(QPointF globalPoint);
+    void end();
     DragControl *targetAt(QPoint windowPoint) const;
 
     QWidget *window_;

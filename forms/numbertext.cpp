@@ -35,11 +35,9 @@ std::optional<double> toNumber(const QString &text)
     if (!number.match(trimmed).hasMatch())
         return std::nullopt;
     trimmed.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = QLocale::c().toDouble(trimmed, &ok);
-    if (!ok && !std::isinf(value))
-        return std::nullopt;
-    return value;
+    // The pattern has made it a number. Qt fails only on one beyond double's range, and its value
+    // is then what the number reads as: infinity when too large, 0 when too small.
+    return QLocale::c().toDouble(trimmed);
 }
 
 QString mid(const QString &text, int start, int length)

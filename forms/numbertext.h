@@ -17,7 +17,8 @@ QString signedNumberText(double value);
 QString plainNumberText(qint16 value);
 
 // Text to number: blanks around, an optional sign, digits with a point or a comma as the decimal
-// separator, an optional exponent. Anything else is no number.
+// separator, an optional exponent. Anything else is no number. A number too large for double
+// reads as infinity, one too small as 0.
 std::optional<double> toNumber(const QString &text);
 
 // The characters of text from a 1-based position on, as many as there are up to length.

@@ -4,7 +4,7 @@
 #include "windowobject.h"
 
 // The start-up window of relay: its button opens Form2 and sets the counter that Form2 goes on from.
-class Form1 : public forms::Form, public WindowObject<Form1> {
+class Form1 : public forms::Form, public forms::WindowObject<Form1> {
     Q_OBJECT
 public:
     forms::CommandButton *const Command1 = control<forms::CommandButton>("Command1");
@@ -14,6 +14,6 @@ public:
     void Command1_Click();
 
 private:
-    friend WindowObject<Form1>;
+    friend forms::WindowObject<Form1>;
     Form1();
 };

@@ -4,7 +4,7 @@
 #include "windowobject.h"
 
 // The second window of relay: its button opens Form3 and counts one on from Form1's counter.
-class Form2 : public forms::Form, public WindowObject<Form2> {
+class Form2 : public forms::Form, public forms::WindowObject<Form2> {
     Q_OBJECT
 public:
     forms::CommandButton *const Command1 = control<forms::CommandButton>("Command1");
@@ -14,6 +14,6 @@ public:
     void Command1_Click();
 
 private:
-    friend WindowObject<Form2>;
+    friend forms::WindowObject<Form2>;
     Form2();
 };

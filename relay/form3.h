@@ -4,14 +4,14 @@
 #include "windowobject.h"
 
 // The last window of relay: its button shows the count one on from Form2's counter.
-class Form3 : public forms::Form, public WindowObject<Form3> {
+class Form3 : public forms::Form, public forms::WindowObject<Form3> {
     Q_OBJECT
 public:
     forms::CommandButton *const Command1 = control<forms::CommandButton>("Command1");
     forms::Label *const Label1 = control<forms::Label>("Label1");
 
 private:
-    friend WindowObject<Form3>;
+    friend forms::WindowObject<Form3>;
     Form3();
 
     void Command1_Click();

@@ -6,15 +6,16 @@
 #include "form1description.h"
 
 #include <cmath>
-#include <limits>
 
 using namespace forms;
 
 namespace {
 
+// Decided on the value rounded to single, so that 3.4028235E+38, the largest single as it is
+// usually written though a little above it, fits.
 bool fitsSingle(double value)
 {
-    return std::fabs(value) <= std::numeric_limits<float>::max();
+    return std::isfinite(float(value));
 }
 
 } // namespace

@@ -18,15 +18,23 @@ QPoint middleOf(QWidget *widget)
     return widget->mapTo(widget->window(), widget->rect().center());
 }
 
-void dragWith(QWidget *source, QPoint to, Qt::MouseButton button)
+void moveInSteps(QWindow *window, QPoint from, QPoint to)
 {
-    QWindow *window = windowOf(source);
-    const QPoint from = middleOf(source);
-    QTest::mousePress(window, button, {}, from);
     // Several steps, as a hand moves: well past the drag distance before it arrives.
     for (int step = 1; step <= 4; ++step)
         QTest::mouseMove(window, from + (to - from) * step / 4);
-    QTest::mouseRelease(window, button, {}, to);
+}
+
+void pressAndMove(QWidget *source, QPoint to, Qt::MouseButton button)
+{
+    QTest::mousePress(windowOf(source), button, {}, middleOf(source));
+    moveInSteps(windowOf(source), middleOf(source), to);
+}
+
+void dragWith(QWidget *source, QPoint to, Qt::MouseButton button)
+{
+    pressAndMove(source, to, button);
+    QTest::mouseRelease(windowOf(source), button, {}, to);
     QCoreApplication::processEvents();
 }
 
@@ -62,6 +70,34 @@ void drag(QWidget *source, QPoint windowPoint)
 void drag(QWidget *source, QWidget *target, Qt::MouseButton button)
 {
     dragWith(source, middleOf(target), button);
+}
+
+void dragWithAnotherButtonHeld(QWidget *source, QPoint windowPoint, QWidget *target, Qt::MouseButton other)
+{
+    QWindow *window = windowOf(source);
+    pressAndMove(source, windowPoint, Qt::LeftButton);
+    QTest::mousePress(window, other, {}, windowPoint);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, windowPoint);
+    QCoreApplication::processEvents();
+    moveInSteps(window, windowPoint, middleOf(target));
+    QTest::mouseRelease(window, other, {}, middleOf(target));
+    QCoreApplication::processEvents();
+}
+
+void dragWithoutRelease(QWidget *source, QWidget *over)
+{
+    pressAndMove(source, middleOf(over), Qt::LeftButton);
+}
+
+bool activateAnotherWindowAndBack(QWidget *window)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    if (!QTest::qWaitForWindowActive(&other))
+        return false;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
 }
 
 } // namespace testing

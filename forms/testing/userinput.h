@@ -17,5 +17,15 @@ void drag(QWidget *source, QWidget *target);
 void drag(QWidget *source, QPoint windowPoint);
 // The same with another button, which begins no drag.
 void drag(QWidget *source, QWidget *target, Qt::MouseButton button);
+// A left-button drag released at a point of the source's window while another button, pressed on
+// the way there, is held; that one goes up over the middle of target.
+void dragWithAnotherButtonHeld(QWidget *source, QPoint windowPoint, QWidget *target, Qt::MouseButton other);
+// A left-button drag from the middle of source to the middle of over whose release never comes,
+// as where another program takes the pointer.
+void dragWithoutRelease(QWidget *source, QWidget *over);
+
+// The user turns to another window and back, as a window manager's switch would; false where
+// either did not become active.
+[[nodiscard]] bool activateAnotherWindowAndBack(QWidget *window);
 
 } // namespace testing

@@ -23,20 +23,24 @@ const WindowDescription dragWindow{
          .visible = false},
         {.kind = Kind::Label, .name = "Disabled", .left = 300, .top = 2700, .width = 1500, .height = 600,
          .enabled = false},
+        {.kind = Kind::Label, .name = "Other", .left = 3000, .top = 2700, .width = 1500, .height = 600,
+         .caption = "другое", .borderStyle = FixedSingle},
     }};
 
-// A window whose Source begins a drag on a left press and whose Target, Hidden and Disabled
-// labels take drops; it records what reached them.
+// A window whose Source and Other begin a drag on a left press and whose Target, Hidden and
+// Disabled labels take drops; it records what reached them.
 class DragWindow : public Form {
 public:
     DragWindow() : Form(dragWindow)
     {
-        bind(source, &Label::mouseDown, [this](qint16 button, qint16, float, float) {
-            if (button == LeftButton)
-                source->beginDrag();
-            pressHandled = true;
-            dropSeenDuringPress = !drops.isEmpty();
-        });
+        for (Label *pressed : {source, other}) {
+            bind(pressed, &Label::mouseDown, [this, pressed](qint16 button, qint16, float, float) {
+                if (button == LeftButton)
+                    pressed->beginDrag();
+                pressHandled = true;
+                dropSeenDuringPress = !drops.isEmpty();
+            });
+        }
         for (const char *name : {"Target", "Hidden", "Disabled"}) {
             auto *target = control<Label>(name, QByteArray(name) == "Target" ? 2 : -1);
             bind(target, &Label::dragDrop, [this, target](QWidget *from, float x, float y) {
@@ -53,6 +57,7 @@ public:
     };
 
     Label *const source = control<Label>("Source");
+    Label *const other = control<Label>("Other");
     QList<Drop> drops;
     bool pressHandled = false;
     bool dropSeenDuringPress = false;
@@ -69,6 +74,8 @@ private slots:
     void releasesThatChangeNothing_data();
     void releasesThatChangeNothing();
     void otherButtonsBeginNoDrag();
+    void dragThatLostItsRelease_data();
+    void dragThatLostItsRelease();
     void dropArrivesAsAnEventOfItsOwn();
     void outlineFollowsThePointer();
 
@@ -111,6 +118,8 @@ void Drag::releasesThatChangeNothing_data()
     QTest::newRow("a disabled control") << "Disabled";
     QTest::newRow("the window's background") << "background";
     QTest::newRow("outside the window") << "outside";
+    QTest::newRow("the background, the right button held onto the target") << "background, right held";
+    QTest::newRow("the background, the middle button held onto the target") << "background, middle held";
 }
 
 void Drag::releasesThatChangeNothing()
@@ -122,6 +131,10 @@ void Drag::releasesThatChangeNothing()
         testing::drag(window->source, QPoint(-40, window->height() + 40));
     else if (over == "Hidden")
         testing::drag(window->source, pixelRect(300, 1500, 1500, 600).center());
+    else if (over.endsWith("held"))
+        testing::dragWithAnotherButtonHeld(window->source, QPoint(pixels(2000), pixels(4000)),
+                                           window->control<Label>("Target", 2),
+                                           over.contains("right") ? Qt::RightButton : Qt::MiddleButton);
     else
         testing::drag(window->source, window->control<Label>(qPrintable(over)));
     QVERIFY(window->pressHandled);
@@ -139,6 +152,45 @@ void Drag::otherButtonsBeginNoDrag()
         QVERIFY(window->pressHandled);
         QVERIFY(window->drops.isEmpty());
     }
+}
+
+void Drag::dragThatLostItsRelease_data()
+{
+    QTest::addColumn<QString>("lost");
+    QTest::newRow("the window hidden while another one is active") << "hidden";
+    QTest::newRow("another window activated") << "deactivated";
+    QTest::newRow("no sign of it") << "nothing";
+}
+
+void Drag::dragThatLostItsRelease()
+{
+    QFETCH(QString, lost);
+    auto *target = window->control<Label>("Target", 2);
+    QWidget active;
+    if (lost == "hidden") {
+        active.show();
+        active.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&active));
+    }
+    testing::dragWithoutRelease(window->source, target);
+    if (lost == "hidden") {
+        window->hide();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    } else if (lost == "deactivated") {
+        QVERIFY(testing::activateAnotherWindowAndBack(window.get()));
+    }
+    if (lost != "nothing") {
+        // That drag has ended: its release, should it still come, drops nothing.
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, target->geometry().center());
+        QCoreApplication::processEvents();
+        QVERIFY(window->drops.isEmpty());
+    }
+
+    // A new press begins a drag of its own, whose drop names its own source.
+    testing::drag(window->other, target);
+    QCOMPARE(window->drops.size(), 1);
+    QCOMPARE(window->drops[0].source, window->other);
 }
 
 void Drag::dropArrivesAsAnEventOfItsOwn()

@@ -80,6 +80,9 @@ void NumberText::textToNumber_data()
     QTest::newRow("exponent") << "1.5e3" << true << 1500.0;
     QTest::newRow("negative exponent") << "25E-1" << true << 2.5;
     QTest::newRow("blanks around") << "  4  " << true << 4.0;
+    QTest::newRow("too small for double") << "1e-400" << true << 0.0;
+    QTest::newRow("written out below double's range")
+        << QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1") << true << 0.0;
     QTest::newRow("empty") << "" << false << 0.0;
     QTest::newRow("blanks only") << "   " << false << 0.0;
     QTest::newRow("word") << "два" << false << 0.0;

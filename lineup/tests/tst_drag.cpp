@@ -130,6 +130,8 @@ void Drag::releasesThatChangeNothing_data()
     QTest::newRow("the result caption") << "result";
     QTest::newRow("the window's background") << "background";
     QTest::newRow("outside the window") << "outside";
+    QTest::newRow("the background, the right button held onto a slot") << "background, right held";
+    QTest::newRow("a slot, after the window was hidden") << "slot, hidden";
 }
 
 void Drag::releasesThatChangeNothing()
@@ -151,8 +153,20 @@ void Drag::releasesThatChangeNothing()
         testing::drag(window->Label2[2], window->Label5);
     else if (over == "background")
         testing::drag(window->Label2[2], QPoint(pixels(4800), pixels(2400)));
-    else
+    else if (over == "background, right held")
+        testing::dragWithAnotherButtonHeld(window->Label2[2], QPoint(pixels(4800), pixels(2400)), window->Label4[2],
+                                           Qt::RightButton);
+    else if (over == "slot, hidden") {
+        testing::dragWithoutRelease(window->Label2[2], window->Label4[2]);
+        window->hide();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
+                            inFrame(*window, window->Label4[2]->geometry().center()));
+        QCoreApplication::processEvents();
+    } else {
         testing::drag(window->Label2[2], QPoint(window->width() + 40, window->height() / 2));
+    }
     QCOMPARE(slotCaptions(*window), (QStringList{"", "счёты", "", ""}));
     QCOMPARE(window->Label6->caption(), " 0");
 

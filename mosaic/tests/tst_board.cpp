@@ -247,6 +247,8 @@ void Board::dropElsewhereChangesNothing_data()
     QTest::newRow("the title") << "Label1";
     QTest::newRow("the background") << "background";
     QTest::newRow("outside the window") << "outside";
+    QTest::newRow("the background, the right button held onto a cell") << "background, right held";
+    QTest::newRow("a cell, after the window lost its activation") << "cell, deactivated";
 }
 
 void Board::dropElsewhereChangesNothing()
@@ -258,7 +260,15 @@ void Board::dropElsewhereChangesNothing()
         testing::drag(form.Image3[1], QPoint(pixels(9000), pixels(1200)));
     else if (over == "outside")
         testing::drag(form.Image3[1], QPoint(form.width() + 30, 20));
-    else {
+    else if (over == "background, right held")
+        testing::dragWithAnotherButtonHeld(form.Image3[1], QPoint(pixels(9000), pixels(1200)), form.Image2[0],
+                                           Qt::RightButton);
+    else if (over == "cell, deactivated") {
+        testing::dragWithoutRelease(form.Image3[1], form.Image2[0]);
+        QVERIFY(testing::activateAnotherWindowAndBack(&form));
+        QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, form.Image2[0]->geometry().center());
+        QApplication::processEvents();
+    } else {
         const QStringList parts = over.split(' ');
         testing::drag(form.Image3[1], form.control<QWidget>(qPrintable(parts[0]), qint16(parts.value(1, "-1").toInt())));
     }

@@ -40,12 +40,15 @@ struct HideClock : QObject {
     }
 };
 
-// Plays moves written as "d12" (drop piece 1 on cell 2) and "x3" (double-click cell 3).
+// Plays moves written as "d12" (drop piece 1 on cell 2), "l12" (drag piece 1 over cell 2 and lose
+// the release) and "x3" (double-click cell 3).
 void play(BoardFixture &board, const QString &moves)
 {
     for (const QString &move : moves.split(' ', Qt::SkipEmptyParts)) {
         if (move[0] == 'd')
             board.dropPiece(move[1].digitValue(), move[2].digitValue());
+        else if (move[0] == 'l')
+            testing::dragWithoutRelease(board.form->Image3[move[1].digitValue()], board.form->Image2[move[2].digitValue()]);
         else
             testing::doubleClick(board.form->Image2[move[1].digitValue()]);
     }
@@ -127,6 +130,8 @@ void Play::doubleClickSendsThePieceBack_data()
     QTest::newRow("twice on a filled cell") << "d11 d20 x0" << 0 << QList<int>{-1, 1, -1, -1} << QList<int>{1};
     QTest::newRow("a cell whose piece covered another")
         << "d32 d02" << 2 << QList<int>{-1, -1, -1, -1} << QList<int>{3};
+    QTest::newRow("a cell filled after another piece lost its release")
+        << "l01 d11" << 1 << QList<int>{-1, -1, -1, -1} << QList<int>{};
 }
 
 void Play::doubleClickSendsThePieceBack()

@@ -27,6 +27,9 @@ QString tooLarge(const char16_t *letter)
     return QStringLiteral("Коэффициент %1 слишком велик по модулю.").arg(QString::fromUtf16(letter));
 }
 
+// 0.000…01 with more zeros than double reaches.
+const QString belowDouble = QStringLiteral("0,") + QString(400, QLatin1Char('0')) + QStringLiteral("1");
+
 // Three answers, one a box.
 Answers coefficients(const char *a, const char *b, const char *c)
 {
@@ -93,6 +96,15 @@ void Passes::pass_data()
                                              << "x1=  2";
     QTest::newRow("root in exponent form") << coefficients("1e-10", "-1", "0") << QStringList{above}
                                            << "x1=  1E+10";
+    QTest::newRow("b too small for double") << coefficients("1", "1e-400", "-4") << QStringList{above}
+                                            << "x1=  2";
+    QTest::newRow("c written out below double's range") << Answers{"1", "-2", belowDouble} << QStringList{above}
+                                                        << "x1=  2";
+    QTest::newRow("c the largest single as written") << coefficients("0.1", "-1e19", "-3.4028235E+38")
+                                                     << QStringList{above} << "x1=  1.268298E+20";
+    // b² − 4·a·c lands above the largest single but nearer to it than to the next power of two.
+    QTest::newRow("d rounds to the largest single") << coefficients("1", "-1.8446743e19", "-6.338253e30")
+                                                    << QStringList{above} << "x1=  1.844674E+19";
 }
 
 void Passes::pass()
@@ -147,7 +159,10 @@ void Passes::passStopped_data()
     QTest::newRow("a zero") << Answers{"0"} << QStringList{aIsZero};
     QTest::newRow("a minus zero") << Answers{"-0,0"} << QStringList{aIsZero};
     QTest::newRow("a zero in single") << Answers{"1e-50"} << QStringList{aIsZero};
+    QTest::newRow("a too small for double") << Answers{"1e-400"} << QStringList{aIsZero};
     QTest::newRow("a too large") << Answers{"3.5e38"} << QStringList{tooLarge(u"а")};
+    QTest::newRow("a rounds beyond the largest single") << Answers{"3.4028236E+38"}
+                                                        << QStringList{tooLarge(u"а")};
     QTest::newRow("b beyond double") << Answers{"1", "1e999"} << QStringList{tooLarge(u"в")};
     QTest::newRow("c too large negative") << Answers{"1", "0", "-1e39"} << QStringList{tooLarge(u"с")};
     QTest::newRow("d too large") << coefficients("1", "1e20", "0") << QStringList{outOfRange};

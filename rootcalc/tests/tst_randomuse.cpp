@@ -40,9 +40,10 @@ const QStringList noNumbers{"", "  ", "abc", "inf", "nan", "1,2,3", "0x10", "12a
 
 std::optional<float> single(double value)
 {
-    if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
+    const float rounded = float(value);
+    if (!std::isfinite(rounded))
         return std::nullopt;
-    return float(value);
+    return rounded;
 }
 
 // What one pass over these answers does, reckoned apart from the window.

@@ -3,10 +3,11 @@
 #include <QApplication>
 #include <QPointer>
 
+namespace forms {
+
 // The one object of a window class for the whole run, reached by the class's name:
-// Form2::object() makes it on first use, its counter at 0. Closing the window only hides it, so
-// the object and its counter live on to the end of the run, and a window shown again comes back
-// as the user left it.
+// Form2::object() makes it on first use. Closing the window only hides it, so the object and its
+// variables live on to the end of the run, and a window shown again comes back as the user left it.
 template <typename Window>
 class WindowObject {
 public:
@@ -31,3 +32,5 @@ public:
         window.activateWindow();
     }
 };
+
+} // namespace forms

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "description.h"
+
+const forms::WindowDescription &form3Description();
