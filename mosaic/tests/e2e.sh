@@ -59,15 +59,17 @@ for k in 0 1 2 3; do
 done
 
 # Piece 0 pressed, and the window unmapped under the held button, so that the release goes
-# nowhere. The next drag, of piece 1 onto cell 1, drops piece 1 and nothing else.
+# nowhere. Neither a click on cell 0 nor the next drag, of piece 1 onto cell 1, drops piece 0.
 x_input mousemove --window "$window" "$(piece_x 0)" $piece_y mousedown 1
 x_input windowunmap --sync "$window"
 x_input mouseup 1
 x_input windowmap --sync "$window"
 wait_for "the board is not drawn again after the window came back" cell_is_empty 1
+click_at "$window" "$(cell_x 0)" "$(cell_y 0)"
 drag_between "$window" "$(piece_x 1)" $piece_y "$(cell_x 1)" "$(cell_y 1)"
 wait_for "piece 1 is not in cell 1 after a drag that followed a lost release" cell_shows 1 "${piece_in_cell[1]}"
 check "piece 0 left the row: the drag that lost its release dropped it later" piece_is_shown 0
+check "cell 0 took piece 0 at a click, from the drag that lost its release" cell_is_empty 0
 wait_for "piece 1 is still in the row after its drop on cell 1" piece_is_hidden 1
 
 # Piece 2 pressed with the left button, the right pressed on the background and the left
