@@ -71,7 +71,8 @@ box_settled() {
     box_shows "$before"
 }
 open_message() {
-    find_window box rootcalc
+    wait_for "no message box appeared in the pass $pass" window_shown_while_running rootcalc
+    box=${shown%%$'\n'*}
     x_input windowfocus --sync "$box"
     wait_drawn "$box"
 }
