@@ -22,7 +22,9 @@ piece_is_hidden() { pixel_is "$window" "$(piece_x "$1")" $piece_y "$white"; }
 piece_is_shown() { pixel_is_not "$window" "$(piece_x "$1")" $piece_y "$white"; }
 
 # The inside of cell k (2055 x 1815 twips, in its border).
-cell_look() { region_print "$window" $(((4200 + 2040 * ($1 / 2)) / 15 + 2)) $(((840 + 1800 * ($1 % 2)) / 15 + 2)) 133 117; }
+cell_look() {
+    region_print "$window" $(((4200 + 2040 * ($1 / 2)) / 15 + 2)) $(((840 + 1800 * ($1 % 2)) / 15 + 2)) 133 117
+}
 cell_shows() { # cell look
     cell_look "$1"
     [ "$print" = "$2" ]
