@@ -31,7 +31,7 @@ end_session() {
 script_pid=$$
 (
     set +e
-    while read -r -a stat </proc/$BASHPID/stat && [ "${stat[3]}" = "$script_pid" ]; do
+    while read -r -a stat <"/proc/$BASHPID/stat" && [ "${stat[3]}" = "$script_pid" ]; do
         sleep 0.2
     done
     end_session
