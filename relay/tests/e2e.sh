@@ -4,25 +4,38 @@
 source "$XSESSION"
 program=$1
 
+# Places in pixels: twips / 15, each click in the middle of the window's Command1. The windows
+# open on top of one another, so a window that has not been drawn yet shows the one below it:
+# a window is drawn once its label reads "Label1" as Form1's did.
+label_top_left() { # window left top (twips): "Label1" fits in its top left corner
+    region_print "$1" $(($2 / 15)) $(($3 / 15)) 60 20
+}
+label_reads() { # window left top print
+    label_top_left "$1" "$2" "$3"
+    [ "$print" = "$4" ]
+}
+label_changed() { # window left top print
+    label_top_left "$1" "$2" "$3"
+    [ "$print" != "$4" ]
+}
+
 start_x
 start_program "$program"
 
-# Places in pixels: twips / 15, each click in the middle of the window's Command1.
-form1=$(window_named Form1)
-settle
+find_window form1 Form1
+wait_drawn "$form1"
+label_top_left "$form1" 2160 1560
+design_label=$print
 click_at "$form1" $(((360 + 2415 / 2) / 15)) $(((240 + 855 / 2) / 15))
 
-form2=$(window_named Form2)
-settle
+find_window form2 Form2
+wait_for "Form2's label does not read Label1" label_reads "$form2" 1080 1920 "$design_label"
 click_at "$form2" $(((1440 + 2175 / 2) / 15)) $(((960 + 615 / 2) / 15))
 
-form3=$(window_named Form3)
-settle
-label3=(3000 1080 1455 1695)
-label3_look=(region_print "$form3" $((label3[0] / 15)) $((label3[1] / 15)) $((label3[2] / 15)) $((label3[3] / 15)))
-before=$("${label3_look[@]}")
+find_window form3 Form3
+wait_for "Form3's label does not read Label1" label_reads "$form3" 3000 1080 "$design_label"
 click_at "$form3" $(((720 + 1695 / 2) / 15)) $(((840 + 975 / 2) / 15))
-[ "$("${label3_look[@]}")" != "$before" ] || fail "the click in Form3 left its label as it was"
+wait_for "the click in Form3 left its label as it was" label_changed "$form3" 3000 1080 "$design_label"
 
 close_window "$form1"
 window_gone Form1
