@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -73,8 +74,19 @@ Start startOnce(Display *display, const Command &command)
         _exit(127);
     }
 
+    // A program that ends, or shows nothing in time, would leave this waiting for good.
+    const Clock::time_point deadline = started + std::chrono::seconds(20);
     Window window = 0;
     while (!window) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid || Clock::now() > deadline) {
+            std::fprintf(stderr, "%s showed no window\n", command.arguments[0]);
+            kill(pid, SIGKILL);
+            std::exit(1);
+        }
+        if (!XPending(display)) {
+            usleep(200);
+            continue;
+        }
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == MapNotify && !event.xmap.override_redirect)
@@ -93,7 +105,7 @@ Start startOnce(Display *display, const Command &command)
         if (looks.empty() || look != looks.back().second) {
             looks.emplace_back(now, look);
             sameSince = now;
-        } else if (now - sameSince > std::chrono::milliseconds(400)) {
+        } else if (now - sameSince > std::chrono::milliseconds(400) || now > deadline) {
             break;
         }
     }

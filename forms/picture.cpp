@@ -77,7 +77,8 @@ ReducedPicture readReduced(const QByteArray &data, QSize drawnSize)
         const qint32 width = qFromLittleEndian<qint32>(bytes + 18);
         const qint32 height = qFromLittleEndian<qint32>(bytes + 22);
         const qint64 rowSize = (qint64(width) * 3 + 3) & ~3;
-        if (width > 0 && height > 0 && offset + rowSize * height <= data.size()) {
+        // Compared by division, so that no header can make the product overflow.
+        if (width > 0 && height > 0 && offset <= data.size() && (data.size() - offset) / rowSize >= height) {
             const QSize size(width, height);
             return {averaged<3>(size, factor(size, drawnSize),
                              [&](int y) { return bytes + offset + rowSize * (height - 1 - y); }),

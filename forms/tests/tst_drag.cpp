@@ -174,8 +174,7 @@ void Drag::dragThatLostItsRelease()
     testing::dragWithoutRelease(window->source, target);
     if (lost == "hidden") {
         window->hide();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        testing::showAndWait(window.get());
     } else if (lost == "deactivated") {
         QVERIFY(testing::activateAnotherWindowAndBack(window.get()));
     }

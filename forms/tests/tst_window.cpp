@@ -242,7 +242,6 @@ void Window::captionsReachScreenReaders()
     QCOMPARE(button->text(QAccessible::Name), "Первый");
 }
 
-
 void Window::imageBoxesDrawTheirPicture_data()
 {
     QTest::addColumn<bool>("stretch");
@@ -274,8 +273,7 @@ void Window::imageBoxesDrawTheirPicture()
                       .height = 630, .borderStyle = FixedSingle, .stretch = stretch, .picture = file.constData()}}};
     Form form(window);
     auto *box = form.control<ImageBox>("Image1");
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    testing::showAndWait(&form);
 
     const qreal ratio = box->devicePixelRatioF();
     QCOMPARE(box->pictureSize(), QSize(side, side));

@@ -158,8 +158,7 @@ void Drag::releasesThatChangeNothing()
     else if (over == "slot, hidden") {
         testing::dragWithoutRelease(window->Label2[2], window->Label4[2]);
         window->hide();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        testing::showAndWait(window.get());
         QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
                             inFrame(*window, window->Label4[2]->geometry().center()));
         QCoreApplication::processEvents();
