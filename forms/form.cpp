@@ -18,12 +18,17 @@ Qt::Alignment labelAlignment(Alignment alignment)
     }
 }
 
-void setColour(QWidget *widget, QPalette::ColorRole role, std::optional<quint32> value)
+// Fore and back colour in one palette: each change of a widget's palette costs a pass over it.
+void setColours(QWidget *widget, QPalette::ColorRole foreRole, std::optional<quint32> foreColor,
+                QPalette::ColorRole backRole, std::optional<quint32> backColor)
 {
-    if (!value)
+    if (!foreColor && !backColor)
         return;
     QPalette palette = widget->palette();
-    palette.setColor(role, colourValue(*value));
+    if (foreColor)
+        palette.setColor(foreRole, colourValue(*foreColor));
+    if (backColor)
+        palette.setColor(backRole, colourValue(*backColor));
     widget->setPalette(palette);
 }
 
@@ -42,7 +47,7 @@ Form::Form(const WindowDescription &description, QWidget *parent) : QWidget(pare
     setWindowTitle(QString::fromUtf8(description.caption));
     resize(pixels(description.width), pixels(description.height));
     if (description.backColor) {
-        setColour(this, QPalette::Window, description.backColor);
+        setColours(this, QPalette::WindowText, std::nullopt, QPalette::Window, description.backColor);
         setAutoFillBackground(true);
     }
     // Frames first, so that the controls they hold have their container whatever the row order.
@@ -62,9 +67,9 @@ QObject *Form::build(const ControlDescription &row)
     if (row.kind == Kind::Timer) {
         auto *timer = new Timer(this);
         timer->setObjectName(QString::fromUtf8(row.name));
-        timer->setProperty("index", row.index);
         timer->setInterval(row.interval);
         timer->setEnabled(row.enabled);
+        controls_[{row.name, row.index}] = timer;
         return timer;
     }
 
@@ -74,8 +79,7 @@ QObject *Form::build(const ControlDescription &row)
     case Kind::CommandButton: {
         auto *button = new CommandButton(QString::fromUtf8(row.caption), container);
         button->setAutoDefault(false);
-        setColour(button, QPalette::ButtonText, row.foreColor);
-        setColour(button, QPalette::Button, row.backColor);
+        setColours(button, QPalette::ButtonText, row.foreColor, QPalette::Button, row.backColor);
         widget = button;
         break;
     }
@@ -84,8 +88,7 @@ QObject *Form::build(const ControlDescription &row)
         label->setCaption(QString::fromUtf8(row.caption));
         label->setAlignment(labelAlignment(row.alignment));
         setBorder(label, row.borderStyle);
-        setColour(label, QPalette::WindowText, row.foreColor);
-        setColour(label, QPalette::Window, row.backColor);
+        setColours(label, QPalette::WindowText, row.foreColor, QPalette::Window, row.backColor);
         label->setAutoFillBackground(row.backStyle == Opaque);
         widget = label;
         break;
@@ -107,14 +110,17 @@ QObject *Form::build(const ControlDescription &row)
     }
 
     widget->setObjectName(QString::fromUtf8(row.name));
-    widget->setProperty("index", row.index);
-    widget->setProperty("tabIndex", row.tabIndex);
+    controls_[{row.name, row.index}] = widget;
     widget->setGeometry(pixelRect(row.left, row.top, row.width, row.height));
     if (row.font)
         widget->setFont(toQFont(*row.font));
-    widget->setToolTip(QString::fromUtf8(row.toolTip));
-    widget->setEnabled(row.enabled);
-    widget->setVisible(row.visible);
+    // A new control is already without tooltip, enabled, and shown with its window.
+    if (row.toolTip && *row.toolTip)
+        widget->setToolTip(QString::fromUtf8(row.toolTip));
+    if (!row.enabled)
+        widget->setEnabled(false);
+    if (!row.visible)
+        widget->setVisible(false);
     // Once placed, so that the picture is kept at the size it is drawn.
     if (auto *image = qobject_cast<ImageBox *>(widget); image && row.picture)
         image->setDesignPicture(QString::fromUtf8(row.picture));

@@ -20,7 +20,10 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
+#include <string>
 #include <type_traits>
+#include <utility>
 
 namespace forms {
 
@@ -70,15 +73,17 @@ private:
     void setTabOrderAndFocus(const WindowDescription &description);
 
     ManualDrag drag_;
+    // Each control by its name and its index in its array (-1 for none), as the description gives them.
+    std::map<std::pair<std::string, qint16>, QObject *> controls_;
 };
 
 template <typename T>
 T *Form::control(const char *name, qint16 index) const
 {
-    const QString objectName = QString::fromUtf8(name);
-    for (T *candidate : findChildren<T *>(objectName)) {
-        if (candidate->property("index").toInt() == index)
-            return candidate;
+    const auto found = controls_.find({name, index});
+    if (found != controls_.end()) {
+        if (auto *member = qobject_cast<T *>(found->second))
+            return member;
     }
     qFatal("%s has no control %s(%d)", qPrintable(windowTitle()), name, index);
 }
